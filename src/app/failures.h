@@ -1,0 +1,37 @@
+// The failures a calculation can raise. Each carries the message the user
+// sees in the application's error box (which appends the final ".").
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace vt {
+
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Bad number text: "'%s' is not a valid floating point value" /
+// "'%s' is not a valid integer value".
+class ConvertError : public Failure {
+public:
+    using Failure::Failure;
+};
+
+class ZeroDivide : public Failure {
+public:
+    ZeroDivide() : Failure("Floating point division by zero") {}
+};
+
+class InvalidOp : public Failure {
+public:
+    InvalidOp() : Failure("Invalid floating point operation") {}
+};
+
+class Overflow : public Failure {
+public:
+    Overflow() : Failure("Floating point overflow") {}
+};
+
+}  // namespace vt

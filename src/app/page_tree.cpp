@@ -1,0 +1,92 @@
+#include "app/page_tree.h"
+
+#include "app/form1.h"
+
+namespace vt {
+
+namespace {
+
+// The "Elektronika" sheet is 1024 x 716 under the flat tab buttons; its three
+// columns stack their notebooks from the top, the last one taking the rest.
+constexpr int kColumnHeight = 716;
+constexpr int kLeftWidth = 281;
+constexpr int kMiddleWidth = 288;
+constexpr int kRightWidth = kWindowWidth - kLeftWidth - kMiddleWidth;
+
+}  // namespace
+
+const std::vector<NotebookEntry>& notebookTable() {
+    static const std::vector<NotebookEntry> table = {
+        {"PageControl1", "Form1", {0, 0, kWindowWidth, kWindowHeight}, "TabSheet1",
+         TabStyle::FlatButtons, TabPosition::Top, false,
+         {{"TabSheet1", "Elektronika"}, {"TabSheet60", "*.Tabulon\xC2\xA9"}}},
+        {"PageControl7", "Panel17", {0, 0, kLeftWidth, 296}, "TabSheet26", TabStyle::Tabs,
+         TabPosition::Top, true,
+         {{"TabSheet24", "Oznaczenia R"},
+          {"TabSheet25", "Opór"},
+          {"TabSheet26", "Połączenie równ./szer. R/C"},
+          {"TabSheet27", "Dzielnik napięcia"},
+          {"TabSheet28", "Mostek"},
+          {"TabSheet29", "LED"},
+          {"TabSheet46", "Szeregi E"}}},
+        {"PageControl3", "Panel17", {0, 296, kLeftWidth, 138}, "TabSheet12", TabStyle::Tabs,
+         TabPosition::Top, true,
+         {{"TabSheet11", "Cewka powietrzna"}, {"TabSheet12", "na rdzeniu"}, {"TabSheet13", "stycznik"}}},
+        {"PageControl6", "Panel17", {0, 434, kLeftWidth, 170}, "TabSheet59", TabStyle::Tabs,
+         TabPosition::Top, true,
+         {{"TabSheet22", "Zasilacz na LM317"},
+          {"TabSheet23", "niestabilizowany"},
+          {"TabSheet52", "Filtry"},
+          {"TabSheet59", "Rw"}}},
+        {"PageControl8", "Panel17", {0, 604, kLeftWidth, kColumnHeight - 604}, "TabSheet31",
+         TabStyle::Tabs, TabPosition::Top, true,
+         {{"TabSheet30", "Kodowanie C"}, {"TabSheet31", "Ładunek i energia C"}}},
+        {"PageControl2", "Panel31", {0, 0, kMiddleWidth, 430}, "TabSheet9", TabStyle::Tabs,
+         TabPosition::Top, true,
+         {{"TabSheet5", "mono"},
+          {"TabSheet8", "51-99%"},
+          {"TabSheet6", "1-99%"},
+          {"TabSheet7", "50%"},
+          {"TabSheet9", "1-99% const f"},
+          {"TabSheet10", "Outputs"},
+          {"TabSheet4", "CD4060"},
+          {"TabSheet14", "AVR"},
+          {"TabSheet35", "555"}}},
+        {"PageControl5", "Panel31", {0, 430, kMiddleWidth, kColumnHeight - 430}, "TabSheet33",
+         TabStyle::Tabs, TabPosition::Top, true,
+         {{"TabSheet20", "7-seg"},
+          {"TabSheet21", "Znak LCD"},
+          {"TabSheet33", "dB"},
+          {"TabSheet50", "Kod kolorowy trafo"}}},
+        {"PageControl4", "Panel32", {0, 0, kRightWidth, 420}, "TabSheet17", TabStyle::Tabs,
+         TabPosition::Top, true,
+         {{"TabSheet15", "Transformatory"},
+          {"TabSheet18", "MOSiFET"},
+          {"TabSheet19", "NPN i PNP"},
+          {"TabSheet32", "Optotriaki"},
+          {"TabSheet17", "Triaki"},
+          {"TabSheet34", "Diody"}}},
+        {"PageControl14", "Panel32", {0, 420, kRightWidth, kColumnHeight - 420}, "TabSheet3",
+         TabStyle::Tabs, TabPosition::Top, false,
+         {{"TabSheet45", "Obrotomierz"},
+          {"TabSheet58", "Posuw"},
+          {"TabSheet61", "Dobór silnika"},
+          {"TabSheet57", "Cewka drut"},
+          {"TabSheet3", "Greka"},
+          {"TabSheet16", "Geometria"},
+          {"TabSheet37", "..."}}},
+        {"PageControl15", "TabSheet52", {0, 0, kLeftWidth - 4, 130}, "TabSheet55",
+         TabStyle::Buttons, TabPosition::Top, true,
+         {{"TabSheet51", "C"},
+          {"TabSheet53", "L"},
+          {"TabSheet54", "LC"},
+          {"TabSheet55", "CLC"},
+          {"TabSheet56", "CRC"}}},
+        {"PageControl9", "TabSheet35", {0, 0, kMiddleWidth - 4, 380}, "TabSheet38", TabStyle::Tabs,
+         TabPosition::Left, true,
+         {{"TabSheet36", "555 budowa"}, {"TabSheet38", "555, 556"}}},
+    };
+    return table;
+}
+
+}  // namespace vt

@@ -1,0 +1,30 @@
+// The window's tree of notebooks and tab sheets, as one table: which notebook
+// sits where, and its tabs in order with the one shown at start.
+#pragma once
+
+#include <vector>
+
+#include "controls/containers.h"
+
+namespace vt {
+
+struct TabEntry {
+    const char* sheet;
+    const char* caption;
+};
+
+struct NotebookEntry {
+    const char* name;
+    const char* parent;  // a panel or a tab sheet
+    Rect bounds;
+    const char* shownAtStart;
+    TabStyle style;
+    TabPosition position;
+    bool multiLine;
+    std::vector<TabEntry> tabs;
+};
+
+// In building order: a notebook's parent always comes before it.
+const std::vector<NotebookEntry>& notebookTable();
+
+}  // namespace vt

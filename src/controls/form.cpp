@@ -1,0 +1,65 @@
+#include "controls/form.h"
+
+namespace vt {
+
+std::string errorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+    return message;
+}
+
+Form::Form(std::string name, Services& services)
+    : Control(ControlKind::Form, this, nullptr, std::move(name)), services_(services) {
+    byName_[this->name()] = this;
+    order_.push_back(this);
+}
+
+Form::~Form() {
+    // Children go first, in reverse order of creation.
+    while (!owned_.empty()) owned_.pop_back();
+}
+
+std::string Form::uniqueName(const std::string& name, ControlKind kind) {
+    if (!name.empty()) {
+        if (byName_.count(name)) throw std::logic_error("duplicate control name " + name);
+        return name;
+    }
+    std::string generated;
+    do generated = "_" + std::string(kindName(kind)) + std::to_string(++generated_);
+    while (byName_.count(generated));
+    return generated;
+}
+
+void Form::adopt(std::unique_ptr<Control> control) {
+    byName_[control->name()] = control.get();
+    order_.push_back(control.get());
+    owned_.push_back(std::move(control));
+}
+
+Control* Form::find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void Form::dispatch(const std::function<void()>& event) {
+    try {
+        event();
+    } catch (const std::exception& failure) {
+        services_.messageBox(kApplicationTitle, errorBoxText(failure.what()), MsgIcon::Error,
+                             MsgButtons::Ok);
+    }
+}
+
+void Form::markDirty(Control& control) {
+    if (control.dirtyFlag) return;
+    control.dirtyFlag = true;
+    dirty_.push_back(&control);
+}
+
+std::vector<Control*> Form::takeDirty() {
+    std::vector<Control*> result;
+    result.swap(dirty_);
+    for (Control* c : result) c->dirtyFlag = false;
+    return result;
+}
+
+}  // namespace vt

@@ -1,0 +1,30 @@
+// The window model's only way to the outside world: message boxes, file
+// dialogs, the clipboard and the executable's name. The Qt front end supplies
+// real dialogs; the script runner and the tests supply ScriptedServices.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vt {
+
+enum class MsgIcon { None, Error, Warning, Information, Question };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    virtual MsgAnswer messageBox(const std::string& title, const std::string& text, MsgIcon icon,
+                                 MsgButtons buttons) = 0;
+    // Empty when the user cancels. The filter is a Qt-style name filter.
+    virtual std::optional<std::string> openFileName(const std::string& filter) = 0;
+    virtual std::optional<std::string> saveFileName(const std::string& filter,
+                                                    const std::string& defaultSuffix) = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
+    // File name of the running program without its folder ("voltana").
+    virtual std::string executableName() const = 0;
+};
+
+}  // namespace vt

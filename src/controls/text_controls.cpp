@@ -1,0 +1,133 @@
+#include "controls/text_controls.h"
+
+namespace vt {
+
+Edit::Edit(Form* form, Control* parent, std::string name)
+    : Control(ControlKind::Edit, form, parent, std::move(name)) {
+    setColor(clWindow);
+}
+
+void Edit::setText(const std::string& text) {
+    if (text_ == text) return;
+    text_ = text;
+    changed();
+    fire(onChange);
+}
+
+void Edit::setReadOnly(bool readOnly) {
+    if (readOnly_ == readOnly) return;
+    readOnly_ = readOnly;
+    changed();
+}
+
+void Edit::setAlignment(Alignment alignment) {
+    alignment_ = alignment;
+    changed();
+}
+
+void Edit::setMaxLength(int maxLength) {
+    maxLength_ = maxLength;
+    changed();
+}
+
+Label::Label(Form* form, Control* parent, std::string name)
+    : Control(ControlKind::Label, form, parent, std::move(name)) {}
+
+void Label::setAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    changed();
+}
+
+void Label::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    changed();
+}
+
+void Label::setWordWrap(bool wordWrap) {
+    wordWrap_ = wordWrap;
+    changed();
+}
+
+void Label::setAlignment(Alignment alignment) {
+    alignment_ = alignment;
+    changed();
+}
+
+Button::Button(Form* form, Control* parent, std::string name)
+    : Control(ControlKind::Button, form, parent, std::move(name)) {}
+
+Panel::Panel(Form* form, Control* parent, std::string name)
+    : Control(ControlKind::Panel, form, parent, std::move(name)) {}
+
+void Panel::setBevel(Bevel bevel) {
+    bevel_ = bevel;
+    changed();
+}
+
+RichEdit::RichEdit(Form* form, Control* parent, std::string name)
+    : Control(ControlKind::RichEdit, form, parent, std::move(name)) {
+    setColor(clWindow);
+}
+
+void RichEdit::setLines(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    text_ = joinedText();
+    changed();
+}
+
+void RichEdit::addLine(const std::string& line) {
+    if (!lines_.empty()) text_ += "\r\n";
+    text_ += line;
+    lines_.push_back(line);
+    changed();
+}
+
+void RichEdit::clear() {
+    if (lines_.empty()) return;
+    lines_.clear();
+    text_.clear();
+    changed();
+}
+
+std::string RichEdit::joinedText() const {
+    std::string text;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (i) text += "\r\n";
+        text += lines_[i];
+    }
+    return text;
+}
+
+void RichEdit::setText(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    setLines(std::move(lines));
+}
+
+void RichEdit::setReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    changed();
+}
+
+void RichEdit::setWordWrap(bool wordWrap) {
+    wordWrap_ = wordWrap;
+    changed();
+}
+
+void RichEdit::setMaxLength(long long maxLength) {
+    maxLength_ = maxLength;
+    changed();
+}
+
+}  // namespace vt

@@ -1,0 +1,175 @@
+#include "controls/user_events.h"
+
+namespace vt::user {
+
+namespace {
+
+// Length of the UTF-8 sequence that starts with this byte.
+size_t sequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+void eraseLastCodePoint(std::string& text) {
+    if (text.empty()) return;
+    size_t start = text.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    text.erase(start);
+}
+
+}  // namespace
+
+bool reachable(const Control& control) {
+    for (const Control* c = &control; c; c = c->parent())
+        if (!c->visible() || !c->enabled()) return false;
+    return true;
+}
+
+bool type(Edit& edit, const std::string& text) {
+    if (!reachable(edit) || edit.readOnly()) return false;
+    edit.form().dispatch([&] { edit.setText(text); });
+    return true;
+}
+
+bool click(Control& control) {
+    if (!reachable(control)) return false;
+    Form& form = control.form();
+    switch (control.kind()) {
+        case ControlKind::CheckBox: {
+            auto& box = static_cast<CheckBox&>(control);
+            form.dispatch([&] { box.setChecked(!box.checked()); });
+            return true;
+        }
+        case ControlKind::RadioButton: {
+            auto& radio = static_cast<RadioButton&>(control);
+            form.dispatch([&] { radio.setChecked(true); });
+            return true;
+        }
+        default:
+            if (control.onClick) form.dispatch(control.onClick);
+            return true;
+    }
+}
+
+bool mouseDown(Control& control, MouseButton button, int x, int y) {
+    if (!reachable(control)) return false;
+    if (control.onMouseDown) control.form().dispatch([&] { control.onMouseDown(button, x, y); });
+    return true;
+}
+
+bool gridMouseDown(StringGrid& grid, MouseButton button, int col, int row) {
+    if (!reachable(grid) || col < 0 || row < 0 || col >= grid.colCount() || row >= grid.rowCount())
+        return false;
+    grid.form().dispatch([&] {
+        if (button == MouseButton::Left && col >= grid.fixedCols() && row >= grid.fixedRows()) {
+            bool allow = true;
+            if (grid.onSelectCell) grid.onSelectCell(col, row, allow);
+            if (allow) {
+                grid.setCol(col);
+                grid.setRow(row);
+            }
+        }
+        if (grid.onCellMouseDown) grid.onCellMouseDown(button, col, row);
+    });
+    return true;
+}
+
+bool choose(ComboBox& combo, int index) {
+    if (!reachable(combo) || index < 0 || index >= static_cast<int>(combo.items().size()))
+        return false;
+    combo.form().dispatch([&] {
+        combo.setItemIndex(index);
+        if (combo.onChange) combo.onChange();
+    });
+    return true;
+}
+
+bool typeKeys(ComboBox& combo, const std::string& keys) {
+    if (!reachable(combo) || combo.style() != ComboStyle::DropDown) return false;
+    Form& form = combo.form();
+    for (size_t i = 0; i < keys.size();) {
+        const size_t length = sequenceLength(static_cast<unsigned char>(keys[i]));
+        std::string key = keys.substr(i, length);
+        i += length;
+        form.dispatch([&] {
+            if (combo.onKeyPress) combo.onKeyPress(key);
+            if (key.empty()) return;
+            std::string text = combo.text();
+            if (key == "\b")
+                eraseLastCodePoint(text);
+            else
+                text += key;
+            if (text == combo.text()) return;
+            combo.setText(text);
+            if (combo.onChange) combo.onChange();
+        });
+    }
+    return true;
+}
+
+bool editCell(StringGrid& grid, int col, int row, const std::string& text) {
+    if (!reachable(grid) || !grid.editable() || col < grid.fixedCols() || row < grid.fixedRows() ||
+        col >= grid.colCount() || row >= grid.rowCount())
+        return false;
+    grid.form().dispatch([&] {
+        grid.setCol(col);
+        grid.setRow(row);
+        grid.setCell(col, row, text);
+        if (grid.onSetEditText) grid.onSetEditText(col, row, text);
+    });
+    return true;
+}
+
+bool selectCell(StringGrid& grid, int col, int row) {
+    if (!reachable(grid) || col < grid.fixedCols() || row < grid.fixedRows() ||
+        col >= grid.colCount() || row >= grid.rowCount())
+        return false;
+    grid.form().dispatch([&] {
+        bool allow = true;
+        if (grid.onSelectCell) grid.onSelectCell(col, row, allow);
+        if (!allow) return;
+        grid.setCol(col);
+        grid.setRow(row);
+    });
+    return true;
+}
+
+bool track(TrackBar& trackBar, int position) {
+    if (!reachable(trackBar)) return false;
+    trackBar.form().dispatch([&] { trackBar.setPosition(position); });
+    return true;
+}
+
+bool upDown(UpDown& upDown, UpDownButton button) {
+    if (!reachable(upDown)) return false;
+    upDown.form().dispatch([&] { upDown.press(button); });
+    return true;
+}
+
+bool wheel(Control& control, bool up, int steps) {
+    if (!reachable(control)) return false;
+    Form& form = control.form();
+    for (int i = 0; i < steps; ++i) {
+        if (control.kind() == ControlKind::ScrollBox) {
+            auto& box = static_cast<ScrollBox&>(control);
+            if (box.onMouseWheel) form.dispatch([&] { box.onMouseWheel(up); });
+        } else if (control.kind() == ControlKind::TrackBar) {
+            auto& bar = static_cast<TrackBar&>(control);
+            form.dispatch([&] { bar.setPosition(bar.position() + (up ? 1 : -1)); });
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool selectTab(PageControl& notebook, int index) {
+    if (!reachable(notebook) || index < 0 || index >= static_cast<int>(notebook.sheets().size()))
+        return false;
+    notebook.form().dispatch([&] { notebook.setActiveIndex(index); });
+    return true;
+}
+
+}  // namespace vt::user

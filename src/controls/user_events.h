@@ -1,0 +1,32 @@
+// What a user can do to the window model. Every operation runs through the
+// form's dispatcher (a failure escaping a handler shows the error box) and
+// returns false, doing nothing, when the user could not do it: the control is
+// hidden or disabled, the field is read-only, the cell is fixed.
+// The Qt view and the script runner both drive the model through these.
+#pragma once
+
+#include <string>
+
+#include "controls/all.h"
+
+namespace vt::user {
+
+bool type(Edit& edit, const std::string& text);
+bool click(Control& control);
+bool mouseDown(Control& control, MouseButton button, int x, int y);
+bool gridMouseDown(StringGrid& grid, MouseButton button, int col, int row);
+bool choose(ComboBox& combo, int index);
+// Typing into an editable combo box, key by key; "\b" is Backspace.
+bool typeKeys(ComboBox& combo, const std::string& keys);
+bool editCell(StringGrid& grid, int col, int row, const std::string& text);
+bool selectCell(StringGrid& grid, int col, int row);
+bool track(TrackBar& trackBar, int position);
+bool upDown(UpDown& upDown, UpDownButton button);
+bool wheel(Control& control, bool up, int steps = 1);
+bool selectTab(PageControl& notebook, int index);
+
+// Whether the user can reach the control at all: it and its parents are
+// visible and enabled.
+bool reachable(const Control& control);
+
+}  // namespace vt::user
