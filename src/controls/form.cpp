@@ -46,6 +46,9 @@ void Form::dispatch(const std::function<void()>& event) {
     } catch (const std::exception& failure) {
         services_.messageBox(kApplicationTitle, errorBoxText(failure.what()), MsgIcon::Error,
                              MsgButtons::Ok);
+    } catch (...) {
+        services_.messageBox(kApplicationTitle, errorBoxText("Unknown failure"), MsgIcon::Error,
+                             MsgButtons::Ok);
     }
 }
 

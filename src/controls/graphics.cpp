@@ -17,6 +17,16 @@ const char* penStyleName(int style) {
     return "solid";
 }
 
+// Escapes a text the way scripts write it inside double quotes.
+std::string quoted(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
 std::string joinArgs(const std::vector<int>& args) {
     std::string out;
     for (int a : args) out += " " + std::to_string(a);
@@ -41,7 +51,7 @@ std::string describe(const CanvasOp& op) {
         case CanvasOp::Kind::Polyline: return "polyline" + joinArgs(op.args);
         case CanvasOp::Kind::Text:
             return "text " + std::to_string(op.args[0]) + " " + std::to_string(op.args[1]) +
-                   " \"" + op.text + "\"";
+                   " \"" + quoted(op.text) + "\"";
         case CanvasOp::Kind::Clear: return "clear";
     }
     return "";

@@ -29,7 +29,19 @@ bool reachable(const Control& control) {
 
 bool type(Edit& edit, const std::string& text) {
     if (!reachable(edit) || edit.readOnly()) return false;
-    edit.form().dispatch([&] { edit.setText(text); });
+    // The field takes no more characters than its limit, as when typing.
+    std::string accepted = text;
+    if (edit.maxLength() > 0) {
+        int codePoints = 0;
+        for (size_t i = 0; i < accepted.size(); ++i) {
+            if ((static_cast<unsigned char>(accepted[i]) & 0xC0) == 0x80) continue;
+            if (++codePoints > edit.maxLength()) {
+                accepted.erase(i);
+                break;
+            }
+        }
+    }
+    edit.form().dispatch([&] { edit.setText(accepted); });
     return true;
 }
 
