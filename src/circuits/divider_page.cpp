@@ -4,8 +4,62 @@
 
 namespace vt {
 
-DividerPage::DividerPage(Form1& window, Control& sheet) : Page(window, sheet) {}
+// The schematic (divider.svg, drawn 1:1) leaves room for the resistor fields
+// right of R1 and R2; the voltage fields sit outside it, by their arrows.
+DividerPage::DividerPage(Form1& window, Control& sheet) : Page(window, sheet) {
+    picture({}, {72, 26, 130, 144}, "divider.svg");
+    heading(8, 6, "Dzielnik napięcia");
 
-void DividerPage::resetSelector() {}
+    label({}, 6, 92, "V1");
+    v1_ = &edit("Edit7", {22, 88, 46, 21}, "24");
+    r1_ = &edit("Edit6", {130, 56, 46, 21}, "1000");
+    r2_ = &edit("Edit8", {130, 120, 46, 21}, "1000", {}, true);
+    label({}, 206, 124, "V2");
+    v2_ = &edit("Edit1", {222, 120, 46, 21}, "12");
+
+    marker_ = &marker("Label10", 224, 10);
+    Image& selectorPicture =
+        selectorImage("Image16", {245, 4, 24, 24}, "Wybór parametru do obliczenia");
+    label({}, 90, 184, "V2=V1·R2/(R1+R2)");
+
+    selector_.emplace(std::vector<Edit*>{r2_, v2_, r1_, v1_},
+                      std::vector<std::vector<Edit*>>{{r2_}, {v2_}, {r1_}, {v1_}});
+    selectorPicture.onClick = [this] { Image16Click(); };
+    hiddenButton("But_dzielnik", [this] { But_dzielnikClick(); });
+    onChangeOfAll({v1_, v2_, r1_, r2_}, [this] { But_dzielnikClick(); });
+}
+
+void DividerPage::resetSelector() { selector_->reset(); }
+
+void DividerPage::Image16Click() { selector_->click(); }
+
+// Each mode reads the three other fields and never the one it writes, so the
+// nested run that writing the result starts writes the same text and ends.
+void DividerPage::But_dzielnikClick() {
+    calculate(*marker_, [this] {
+        switch (selector_->mode()) {
+            case 0: {
+                const Real v1 = number(*v1_), v2 = number(*v2_), r1 = number(*r1_);
+                showRounded(*r2_, 0, v2 * r1 / (v1 - v2));
+                break;
+            }
+            case 1: {
+                const Real v1 = number(*v1_), r1 = number(*r1_), r2 = number(*r2_);
+                showRounded(*v2_, 1, v1 * r2 / (r2 + r1));
+                break;
+            }
+            case 2: {
+                const Real v1 = number(*v1_), v2 = number(*v2_), r2 = number(*r2_);
+                showRounded(*r1_, 0, (v1 * r2 - r2 * v2) / v2);
+                break;
+            }
+            default: {
+                const Real v2 = number(*v2_), r1 = number(*r1_), r2 = number(*r2_);
+                showRounded(*v1_, 1, (r1 + r2) * v2 / r2);
+                break;
+            }
+        }
+    });
+}
 
 }  // namespace vt

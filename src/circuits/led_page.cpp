@@ -4,8 +4,97 @@
 
 namespace vt {
 
-LedPage::LedPage(Form1& window, Control& sheet) : Page(window, sheet) {}
+namespace {
+constexpr double kAmperesPerMilliampere = 0.001;
+}
 
-void LedPage::resetSelector() {}
+// The schematic (led.svg, drawn 1:1): the supply V1 on the left, the current
+// I and the resistor R along the top wire (their fields above it), the diode
+// on the right with its anode up and V2 beside it.
+LedPage::LedPage(Form1& window, Control& sheet) : Page(window, sheet) {
+    picture({}, {54, 36, 158, 110}, "led.svg");
+    heading(8, 6, "LED");
+
+    i_ = &edit("Edit2", {60, 22, 40, 21}, "10", "Prąd stały DC, mA");
+    label({}, 102, 26, "mA");
+    r_ = &edit("Edit5", {120, 22, 48, 21}, "380", "Opornik", true);
+    label({}, 170, 26, "[Ω]");
+
+    label({}, 4, 88, "V1");
+    v1_ = &edit("Edit4", {18, 84, 36, 21}, "5", "Napięcie zasilające, VDC");
+
+    // "A" + "noda (p)" reads "Anoda (p)", "K" + "atoda (n)" reads "Katoda (n)".
+    heading(100, 76, "A");
+    label({}, 108, 76, "noda (p)");
+    heading(100, 92, "K");
+    label({}, 108, 92, "atoda (n)");
+
+    label({}, 216, 86, "V2");
+    v2_ = &edit("Edit3", {232, 82, 40, 21}, "1,2", "Spadek napięcia na diodzie LED");
+
+    marker_ = &marker("Label267", 224, 10);
+    Image& selectorPicture =
+        selectorImage("Image17", {245, 4, 24, 24}, "Wybór parametru do obliczenia");
+
+    label({}, 4, 150, "Napięcie zasilające, VDC");
+    label({}, 93, 164, "Spadek napięcia na diodzie LED");
+    label({}, 4, 180, "Moc wydzielana na oporniku:");
+    power_ = &label("Label135", 170, 180, "P = 0,038 W", "Moc wydzielana na oporniku.");
+    label({}, 4, 198, "I=(V1-V2)/R");
+    label({}, 80, 198, "R=(V1-V2)/I");
+    label({}, 156, 198, "P = I·(V1-V2)");
+
+    selector_.emplace(std::vector<Edit*>{r_, v1_, i_, v2_},
+                      std::vector<std::vector<Edit*>>{{r_}, {v1_}, {i_}, {v2_}});
+    selectorPicture.onClick = [this] { Image17Click(); };
+    hiddenButton("But_led", [this] { But_ledClick(); });
+    onChangeOfAll({i_, v1_, r_, v2_}, [this] { But_ledClick(); });
+}
+
+void LedPage::resetSelector() { selector_->reset(); }
+
+void LedPage::Image17Click() { selector_->click(); }
+
+// Each mode reads the three other fields and never the one it writes; the
+// power uses this run's values, the computed one unrounded.
+void LedPage::But_ledClick() {
+    calculate(*marker_, [this] {
+        Real v1, v2, amperes;
+        switch (selector_->mode()) {
+            case 0: {
+                v1 = number(*v1_);
+                amperes = number(*i_) * kAmperesPerMilliampere;
+                v2 = number(*v2_);
+                showRounded(*r_, 3, (v1 - v2) / amperes);
+                break;
+            }
+            case 1: {
+                const Real r = number(*r_);
+                amperes = number(*i_) * kAmperesPerMilliampere;
+                v2 = number(*v2_);
+                v1 = amperes * r + v2;
+                showRounded(*v1_, 3, v1);
+                break;
+            }
+            case 2: {
+                const Real r = number(*r_);
+                v1 = number(*v1_);
+                v2 = number(*v2_);
+                amperes = (v1 - v2) / r;
+                showRounded(*i_, 3, amperes * 1000.0);
+                break;
+            }
+            default: {
+                const Real r = number(*r_);
+                amperes = number(*i_) * kAmperesPerMilliampere;
+                v1 = number(*v1_);
+                v2 = v1 - amperes * r;
+                showRounded(*v2_, 3, v2);
+                break;
+            }
+        }
+        power_->setText("P = " + roundedText(3, (v1 - v2) * amperes) + " W");
+    });
+}
 
 }  // namespace vt
