@@ -1,9 +1,307 @@
 #include "resistor/resistor_page.h"
 
+#include <vector>
+
 #include "app/form1.h"
+#include "app/numtext.h"
+#include "resistor/eseries_values.h"
 
 namespace vt {
 
-ResistorPage::ResistorPage(Form1& window, Control& sheet) : Page(window, sheet) {}
+namespace {
+
+constexpr int kBandTop = 22;
+constexpr int kBandHeight = 57;
+constexpr int kSelectedOutline = 3;
+
+struct BandForm {
+    const char* name;
+    const char* hint;
+    BandKind kind;
+    int left;
+    int width;
+    TColor fill;
+};
+
+// The bands as the form draws them: six bands, before the start-up picks four.
+constexpr BandForm kBandForms[] = {
+    {"op1", "cyfra", BandKind::FirstDigit, 84, 19, clRed},
+    {"op2", "cyfra", BandKind::Digit, 108, 19, clRed},
+    {"op3", "cyfra", BandKind::Digit, 132, 19, clRed},
+    {"opm", "mnożnik", BandKind::Multiplier, 156, 19, 4784127},
+    {"opt", "tolerancja", BandKind::Tolerance, 180, 19, 57825},
+    {"opk", "współczynnik temperaturowy", BandKind::Coefficient, 204, 26, 21672},
+};
+enum BandIndex { kOp1, kOp2, kOp3, kOpm, kOpt, kOpk };
+
+constexpr int kPaletteTop = 2;
+constexpr int kPaletteWidth = 70;
+constexpr int kPaletteHeight = 15;
+
+// Band positions per band count (3 to 6): the multiplier and tolerance bands
+// move up when the third digit is missing; with five bands the tolerance band
+// is drawn wide.
+struct BandLayout {
+    bool thirdDigit;
+    bool tolerance;
+    bool coefficient;
+    int multiplierLeft;
+    int toleranceLeft;  // 0: left where it is
+    int toleranceWidth;
+    double toleranceValue;
+    bool goldTolerance;
+};
+
+BandLayout layoutFor(int bandCount) {
+    switch (bandCount) {
+        case 3: return {false, false, false, 131, 0, 19, 20, false};
+        case 4: return {false, true, false, 131, 155, 19, 5, true};
+        case 5: return {true, true, false, 155, 179, 26, 5, true};
+        default: return {true, true, true, 155, 179, 19, 5, true};
+    }
+}
+
+Label& sizedLabel(Label& label, int width, int height, Alignment alignment) {
+    label.setAutoSize(false);
+    label.setWidth(width);
+    label.setHeight(height);
+    label.setAlignment(alignment);
+    return label;
+}
+
+Label& greyItalic(Label& label) {
+    Font font = label.font();
+    font.italic = true;
+    font.color = clGray;
+    label.setFont(font);
+    return label;
+}
+
+// The handlers in the order of the bands and of the palette tiles.
+using BandPress = void (ResistorPage::*)(MouseButton, int, int);
+constexpr BandPress kBandPresses[] = {
+    &ResistorPage::op1MouseDown, &ResistorPage::op2MouseDown, &ResistorPage::op3MouseDown,
+    &ResistorPage::opmMouseDown, &ResistorPage::optMouseDown, &ResistorPage::opkMouseDown,
+};
+using TileClick = void (ResistorPage::*)();
+constexpr TileClick kTileClicks[] = {
+    &ResistorPage::oo0Click, &ResistorPage::oo1Click, &ResistorPage::oo2Click,
+    &ResistorPage::oo3Click, &ResistorPage::oo4Click, &ResistorPage::oo5Click,
+    &ResistorPage::oo6Click, &ResistorPage::oo7Click, &ResistorPage::oo8Click,
+    &ResistorPage::oo9Click, &ResistorPage::oosClick, &ResistorPage::oogClick,
+};
+
+}  // namespace
+
+ResistorPage::ResistorPage(Form1& window, Control& sheet) : Page(window, sheet) {
+    Label& title = label("Label16", 80, 3, "Oznaczenia oporników");
+    Font bold = title.font();
+    bold.bold = true;
+    title.setFont(bold);
+
+    buildResistor();
+    buildPalette();
+    buildReadings();
+    hiddenButton("But_ozn_op_", [this] { But_ozn_op_Click(); });
+}
+
+// The resistor: two leads, the rounded body, then the bands over it.
+void ResistorPage::buildResistor() {
+    const int bodyTop = kBandTop - 3;
+    const int bodyHeight = kBandHeight + 6;
+    const int leadHeight = 5;
+    const int leadTop = bodyTop + (bodyHeight - leadHeight) / 2;
+    const struct { const char* name; int left; int width; } leads[] = {
+        {"Shape9", 72, 8},
+        {"Shape8", 234, 30},
+    };
+    for (const auto& [name, left, width] : leads) {
+        Shape& lead = window().add<Shape>(name, sheet(), {left, leadTop, width, leadHeight});
+        lead.setColor(clSilver);
+        lead.setPenColor(clTeal);
+    }
+    Shape& body = window().add<Shape>("Shape1", sheet(), {78, bodyTop, 158, bodyHeight});
+    body.setShapeType(ShapeType::RoundRect);
+    body.setColor(clSilver);
+    body.setPenColor(clAqua);
+
+    BandValues& v = values_;
+    double* const meanings[] = {&v.digit1,    &v.digit2,    &v.digit3,
+                                &v.multiplier, &v.tolerance, &v.coefficient};
+    for (size_t i = 0; i < bands_.size(); ++i) {
+        const BandForm& form = kBandForms[i];
+        Shape& band =
+            window().add<Shape>(form.name, sheet(), {form.left, kBandTop, form.width, kBandHeight});
+        band.setColor(form.fill);
+        band.setPenColor(clAqua);
+        band.setHint(form.hint);
+        band.setCursor(Cursor::HandPoint);
+        bands_[i] = {&band, form.kind, meanings[i]};
+        band.onMouseDown = [this, press = kBandPresses[i]](MouseButton b, int x, int y) {
+            (this->*press)(b, x, y);
+        };
+    }
+}
+
+// Twelve colour tiles down the left edge, showing the digit captions until a
+// band is selected.
+void ResistorPage::buildPalette() {
+    int top = kPaletteTop;
+    size_t i = 0;
+    for (const PaletteColour& colour : paletteColours()) {
+        Panel& tile =
+            window().add<Panel>(colour.panel, sheet(), {0, top, kPaletteWidth, kPaletteHeight});
+        tile.setBevel(Bevel::Lowered);
+        tile.setColor(colour.color);
+        tile.setFontColor(colour.textColor);
+        const auto& digit = colour.choiceFor(BandKind::Digit);
+        tile.setText(digit ? digit->caption : "");
+        tile.onClick = [this, click = kTileClicks[i++]] { (this->*click)(); };
+        top += kPaletteHeight;
+    }
+    palettePanel("oos").setText("0,01 - Silver");
+    palettePanel("oog").setText("0,1 - Gold");
+
+}
+
+// Under the resistor: the band count, the decoded value with its tolerance and
+// coefficient, the inductor reading, and the series track bar with the nearest
+// series value.
+void ResistorPage::buildReadings() {
+    bandCount_ = &window().add<TrackBar>("TrackBar1", sheet(), {84, 84, 146, 26});
+    bandCount_->setHint("Ilość pasków");
+    bandCount_->setRange(3, 6);
+    bandCount_->setPosition(5);
+    bandCount_->onChange = [this] { TrackBar1Change(); };
+
+    Label& value = sizedLabel(label("Label5", 76, 112, "220KΩ"), 118, 24, Alignment::Right);
+    Font large = value.font();
+    large.family = "Arial";
+    large.size = 14;  // 19 pixels
+    value.setFont(large);
+
+    sizedLabel(label("Label6", 200, 114, "±5%"), 72, 13, Alignment::Right);
+    sizedLabel(label("Label7", 180, 128, "-"), 92, 13, Alignment::Right);
+    greyItalic(label("Label32", 196, 146, "1% = 1E4 ppm"));
+
+    greyItalic(label("Label36", 80, 140, "Dławik:"));
+    greyItalic(label("Label37", 80, 153, "Dławik:"));
+
+    series_ = &window().add<TrackBar>("TrackBar2", sheet(), {76, 170, 150, 26});
+    series_->setHint("Szereg");
+    series_->setRange(1, 6);
+    series_->setPosition(3);
+    series_->onChange = [this] { TrackBar2Change(); };
+    sizedLabel(label("Label278", 228, 175, "E24"), 44, 13, Alignment::Right);
+
+    label("Label279", 80, 199, "E24: 220KΩ");
+}
+
+Panel& ResistorPage::palettePanel(const std::string& name) const {
+    return window().get<Panel>(name);
+}
+
+// ---------------------------------------------------------------- handlers
+
+void ResistorPage::op1MouseDown(MouseButton, int, int) { bandPressed(kOp1); }
+void ResistorPage::op2MouseDown(MouseButton, int, int) { bandPressed(kOp2); }
+void ResistorPage::op3MouseDown(MouseButton, int, int) { bandPressed(kOp3); }
+void ResistorPage::opmMouseDown(MouseButton, int, int) { bandPressed(kOpm); }
+void ResistorPage::optMouseDown(MouseButton, int, int) { bandPressed(kOpt); }
+void ResistorPage::opkMouseDown(MouseButton, int, int) { bandPressed(kOpk); }
+
+void ResistorPage::oo0Click() { paletteClicked("oo0"); }
+void ResistorPage::oo1Click() { paletteClicked("oo1"); }
+void ResistorPage::oo2Click() { paletteClicked("oo2"); }
+void ResistorPage::oo3Click() { paletteClicked("oo3"); }
+void ResistorPage::oo4Click() { paletteClicked("oo4"); }
+void ResistorPage::oo5Click() { paletteClicked("oo5"); }
+void ResistorPage::oo6Click() { paletteClicked("oo6"); }
+void ResistorPage::oo7Click() { paletteClicked("oo7"); }
+void ResistorPage::oo8Click() { paletteClicked("oo8"); }
+void ResistorPage::oo9Click() { paletteClicked("oo9"); }
+void ResistorPage::oosClick() { paletteClicked("oos"); }
+void ResistorPage::oogClick() { paletteClicked("oog"); }
+
+void ResistorPage::selectBand(const Band& selected) {
+    for (const Band& band : bands_)
+        band.shape->setPenWidth(&band == &selected ? kSelectedOutline : 1);
+}
+
+// A tile hidden for this kind of band keeps its caption until it shows again.
+void ResistorPage::showPaletteFor(BandKind kind) {
+    for (const PaletteColour& colour : paletteColours()) {
+        Panel& tile = palettePanel(colour.panel);
+        const auto& choice = colour.choiceFor(kind);
+        tile.setVisible(choice.has_value());
+        if (choice) tile.setText(choice->caption);
+    }
+}
+
+void ResistorPage::bandPressed(size_t band) {
+    selectBand(bands_[band]);
+    showPaletteFor(bands_[band].kind);
+    But_ozn_op_Click();
+}
+
+void ResistorPage::paletteClicked(const std::string& panel) {
+    const PaletteColour& colour = paletteColour(panel);
+    for (Band& band : bands_) {
+        if (band.shape->penWidth() != kSelectedOutline) continue;
+        const auto& choice = colour.choiceFor(band.kind);
+        if (!choice) continue;
+        *band.value = choice->value;
+        band.shape->setColor(colour.color);
+    }
+    But_ozn_op_Click();
+}
+
+void ResistorPage::TrackBar1Change() {
+    selectBand(bands_[kOp1]);
+    for (const PaletteColour& colour : paletteColours()) {
+        Panel& tile = palettePanel(colour.panel);
+        tile.setVisible(colour.choiceFor(BandKind::FirstDigit).has_value());
+        // The first digit's tiles with the digit captions, black among them
+        // though it stays hidden.
+        if (const auto& digit = colour.choiceFor(BandKind::Digit)) tile.setText(digit->caption);
+    }
+    layOutBands(bandCount_->position());
+    But_ozn_op_Click();
+}
+
+void ResistorPage::layOutBands(int bandCount) {
+    const BandLayout layout = layoutFor(bandCount);
+    Shape& tolerance = *bands_[kOpt].shape;
+    bands_[kOp3].shape->setVisible(layout.thirdDigit);
+    tolerance.setVisible(layout.tolerance);
+    bands_[kOpk].shape->setVisible(layout.coefficient);
+    bands_[kOpm].shape->setLeft(layout.multiplierLeft);
+    if (layout.toleranceLeft != 0) tolerance.setLeft(layout.toleranceLeft);
+    tolerance.setWidth(layout.toleranceWidth);
+    values_.tolerance = layout.toleranceValue;
+    if (layout.goldTolerance) tolerance.setColor(paletteColour("oog").color);
+}
+
+void ResistorPage::TrackBar2Change() { But_ozn_op_Click(); }
+
+void ResistorPage::But_ozn_op_Click() {
+    const ESeries& series = eSeriesAt(series_->position());
+    // Read afresh from the "Szeregi E" grid on every run.
+    const StringGrid& grid = window().get<StringGrid>(series.grid);
+    std::vector<double> decade;
+    for (int row = 1; row <= series.count; ++row) decade.push_back(StrToFloat(grid.cell(0, row)));
+
+    const int bandCount = bandCount_->position();
+    const DecodedResistor decoded = decodeResistor(values_, bandCount, series.prefix, decade);
+    Form& form = window();
+    form.get<Label>("Label5").setText(decoded.resistance);
+    form.get<Label>("Label36").setVisible(decoded.inductorShown);
+    form.get<Label>("Label37").setVisible(decoded.inductorShown);
+    if (decoded.inductorShown) form.get<Label>("Label37").setText(decoded.inductance);
+    form.get<Label>("Label6").setText(decoded.tolerance);
+    form.get<Label>("Label7").setText(decoded.coefficient);
+    form.get<Label>("Label279").setText(decoded.nearest);
+    form.get<Label>("Label278").setText(series.name);
+}
 
 }  // namespace vt

@@ -1,13 +1,74 @@
-// The page on tab sheet TabSheet24: its controls and handlers.
+// The "Oznaczenia R" page (TabSheet24): a drawn resistor whose colour bands
+// the user sets. A press on a band selects it (thick outline) and shows the
+// colours that band can take; a click on a palette tile paints the selected
+// band. TrackBar1 chooses 3 to 6 bands, TrackBar2 the E-series. Every change
+// runs the decoding, which writes the value, tolerance, coefficient, inductor
+// reading and nearest series value.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "app/page.h"
+#include "resistor/resistor_decoding.h"
+#include "resistor/resistor_palette.h"
 
 namespace vt {
 
 class ResistorPage : public Page {
 public:
     ResistorPage(Form1& window, Control& sheet);
+
+    void op1MouseDown(MouseButton button, int x, int y);
+    void op2MouseDown(MouseButton button, int x, int y);
+    void op3MouseDown(MouseButton button, int x, int y);
+    void opmMouseDown(MouseButton button, int x, int y);
+    void optMouseDown(MouseButton button, int x, int y);
+    void opkMouseDown(MouseButton button, int x, int y);
+
+    void oo0Click();
+    void oo1Click();
+    void oo2Click();
+    void oo3Click();
+    void oo4Click();
+    void oo5Click();
+    void oo6Click();
+    void oo7Click();
+    void oo8Click();
+    void oo9Click();
+    void oosClick();
+    void oogClick();
+
+    void TrackBar1Change();
+    void TrackBar2Change();
+    // The decoding: band values and the two track bars into the page's labels.
+    void But_ozn_op_Click();
+
+    const BandValues& bandValues() const { return values_; }
+
+private:
+    struct Band {
+        Shape* shape;
+        BandKind kind;
+        double* value;
+    };
+
+    void buildResistor();
+    void buildPalette();
+    void buildReadings();
+
+    void selectBand(const Band& selected);
+    void showPaletteFor(BandKind kind);
+    void bandPressed(size_t band);
+    void paletteClicked(const std::string& panel);
+    void layOutBands(int bandCount);
+
+    Panel& palettePanel(const std::string& name) const;
+
+    BandValues values_;
+    std::array<Band, 6> bands_{};  // op1, op2, op3, opm, opt, opk
+    TrackBar* bandCount_ = nullptr;
+    TrackBar* series_ = nullptr;
 };
 
 }  // namespace vt
