@@ -64,6 +64,11 @@ void Panel::setBevel(Bevel bevel) {
     changed();
 }
 
+void Panel::setAlignment(Alignment alignment) {
+    alignment_ = alignment;
+    changed();
+}
+
 RichEdit::RichEdit(Form* form, Control* parent, std::string name)
     : Control(ControlKind::RichEdit, form, parent, std::move(name)) {
     setColor(clWindow);

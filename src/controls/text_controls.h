@@ -75,9 +75,12 @@ public:
 
     Bevel bevel() const { return bevel_; }
     void setBevel(Bevel bevel);
+    Alignment alignment() const { return alignment_; }
+    void setAlignment(Alignment alignment);
 
 private:
     Bevel bevel_ = Bevel::Raised;
+    Alignment alignment_ = Alignment::Center;
 };
 
 // A multi-line, usually read-only text box. Lines are kept without their

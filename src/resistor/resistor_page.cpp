@@ -152,6 +152,7 @@ void ResistorPage::buildPalette() {
         Panel& tile =
             window().add<Panel>(colour.panel, sheet(), {0, top, kPaletteWidth, kPaletteHeight});
         tile.setBevel(Bevel::Lowered);
+        tile.setAlignment(Alignment::Left);
         tile.setColor(colour.color);
         tile.setFontColor(colour.textColor);
         const auto& digit = colour.choiceFor(BandKind::Digit);
@@ -161,7 +162,6 @@ void ResistorPage::buildPalette() {
     }
     palettePanel("oos").setText("0,01 - Silver");
     palettePanel("oog").setText("0,1 - Gold");
-
 }
 
 // Under the resistor: the band count, the decoded value with its tolerance and
