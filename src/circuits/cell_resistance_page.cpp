@@ -1,9 +1,52 @@
 #include "circuits/cell_resistance_page.h"
 
+#include "app/calculator.h"
 #include "app/form1.h"
 
 namespace vt {
 
-CellResistancePage::CellResistancePage(Form1& window, Control& sheet) : Page(window, sheet) {}
+namespace {
+
+// The captions are long: each one wraps onto two lines beside its field.
+constexpr int kCaptionLeft = 64, kCaptionWidth = 122, kPictureLeft = 190;
+
+}  // namespace
+
+CellResistancePage::CellResistancePage(Form1& window, Control& sheet) : Page(window, sheet) {
+    heading(4, 2, "Rezystancja wewnętrzna ogniwa");
+    marker_ = &marker("Label513", kPictureLeft, 2);
+
+    const auto caption = [&](int top, const char* text) {
+        Label& label = this->label({}, kCaptionLeft, top, text);
+        label.setAutoSize(false);
+        label.setWordWrap(true);
+        label.setBounds({kCaptionLeft, top, kCaptionWidth, 26});
+    };
+    openVoltage_ = &edit("Edit80", {4, 22, 56, 21}, "12");
+    caption(20, "E[V] - napięcie nieobciążonego ogniwa");
+    loadedVoltage_ = &edit("Edit81", {4, 54, 56, 21}, "11");
+    caption(52, "U[V] - napięcie po dołączeniu opornika");
+    load_ = &edit("Edit82", {4, 86, 56, 21}, "1000");
+    caption(84, "R - rezystancja opornika");
+
+    label({}, 4, 118, "Rw=R(E-U)/U ");
+    result_ = &label("Label515", 4, 134, "Rw=90,91Ω");
+
+    picture({}, {kPictureLeft, 20, 83, 62}, "cell_open.svg");
+    picture({}, {kPictureLeft, 86, 83, 62}, "cell_loaded.svg");
+
+    hiddenButton("But_rw", [this] { But_rwClick(); });
+    onChangeOfAll({openVoltage_, loadedVoltage_, load_}, [this] { But_rwClick(); });
+}
+
+void CellResistancePage::But_rwClick() {
+    calculate(*marker_, [this] {
+        const Real e = number(*openVoltage_);
+        const Real u = number(*loadedVoltage_);
+        const Real r = number(*load_);
+        const Real internal = (e - u) * r / u;
+        result_->setText("Rw=" + roundedText(2, internal) + "Ω");
+    });
+}
 
 }  // namespace vt

@@ -1,4 +1,5 @@
-// The page on tab sheet TabSheet59: its controls and handlers.
+// "Rw" (TabSheet59): the internal resistance of a cell or battery from its
+// open-circuit voltage, its voltage under a known resistive load and that load.
 #pragma once
 
 #include "app/page.h"
@@ -8,6 +9,15 @@ namespace vt {
 class CellResistancePage : public Page {
 public:
     CellResistancePage(Form1& window, Control& sheet);
+
+    void But_rwClick();
+
+private:
+    Edit* openVoltage_ = nullptr;    // Edit80, E [V]
+    Edit* loadedVoltage_ = nullptr;  // Edit81, U [V]
+    Edit* load_ = nullptr;           // Edit82, R [Ω]
+    Label* result_ = nullptr;        // Label515
+    Label* marker_ = nullptr;        // Label513
 };
 
 }  // namespace vt

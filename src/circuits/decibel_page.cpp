@@ -1,9 +1,203 @@
 #include "circuits/decibel_page.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/calculator.h"
 #include "app/form1.h"
+#include "app/libmath.h"
 
 namespace vt {
 
-DecibelPage::DecibelPage(Form1& window, Control& sheet) : Page(window, sheet) {}
+namespace {
+
+using Half = DecibelPage::Half;
+
+}  // namespace
+
+// The names and texts that tell the two halves apart.
+struct DecibelPage::HalfForm {
+    int top;
+    const char* heading;
+    const char* decibels;
+    const char* decibelUnit;
+    const char* value;
+    const char* valueUnit;
+    const char* reference;
+    const char* referenceUnit;
+    const char* forward;
+    const char* button;
+    const char* decibelsText;
+    const char* valueText;
+    const char* valueName;      // "P1"
+    const char* referenceName;  // "P2"
+    std::vector<std::string> units;
+    const char* decibelFormula;  // "k[dB]=10·log10"
+    const char* valueFormula;    // "P1=P2·10"
+    const char* exponent;        // "k/10"
+    double decibelsPerDecade;
+    double exponentPerDecibel;
+};
+
+namespace {
+
+const std::vector<std::string> kDecibelUnits = {"dB", "dBm", "dBµ"};
+
+// The multiplier that brings a value in unit line `from` into unit line `to`
+// (line n means the factor 1000^-n).
+Real unitFactor(int from, int to) {
+    switch (from - to) {
+        case -2: return 1000000;
+        case -1: return 1000;
+        case 1: return 0.001;
+        case 2: return 1e-6;
+        default: return 1;
+    }
+}
+
+ComboBox& unitList(Form1& window, Control& sheet, const char* name, Rect bounds,
+                   const std::vector<std::string>& units) {
+    ComboBox& list = window.add<ComboBox>(name, sheet, bounds);
+    list.setStyle(ComboStyle::DropDownList);
+    list.setItems(units);
+    list.setItemIndex(0);
+    list.setColor(clWhite);
+    return list;
+}
+
+void setComputed(ComboBox& list, bool computed) { list.setColor(computed ? clYellow : clWhite); }
+
+// The direction's colours: the computed field and its unit yellow and the
+// field read-only, the inputs white and editable.
+void recolour(const Half& half) {
+    const bool forward = half.forward->checked();
+    setComputed(*half.decibels, forward);
+    setComputed(*half.decibelUnit, forward);
+    setComputed(*half.value, !forward);
+    setComputed(*half.valueUnit, !forward);
+    setComputed(*half.referenceUnit, !forward);
+}
+
+void calculateDecibels(const Half& half) {
+    const Real value = number(*half.value);
+    const Real reference = number(*half.reference);
+    const Real inReferenceUnit =
+        value * unitFactor(half.valueUnit->itemIndex(), half.referenceUnit->itemIndex());
+    const Real decibels = half.decibelsPerDecade * Log10(inReferenceUnit / reference);
+    half.decibels->setText(FloatToStr(decibels.value()));
+    half.decibelUnit->setItemIndex(half.referenceUnit->itemIndex());
+}
+
+// Both values take the unit the decibel unit names (dB → W, dBm → mW, …).
+void calculateValue(const Half& half) {
+    const Real decibels = number(*half.decibels);
+    const Real reference = number(*half.reference);
+    const Real value = Power(10, decibels * half.exponentPerDecibel) * reference;
+    half.value->setText(FloatToStr(value.value()));
+    half.referenceUnit->setItemIndex(half.decibelUnit->itemIndex());
+    half.valueUnit->setItemIndex(half.decibelUnit->itemIndex());
+}
+
+void run(const Half& half) {
+    if (half.forward->checked())
+        calculateDecibels(half);
+    else
+        calculateValue(half);
+}
+
+const DecibelPage::HalfForm kPowerForm = {
+    0, "Decybele - określanie stosunku mocy", "Edit60", "ComboBox1", "Edit61", "ComboBox9",
+    "Edit62", "ComboBox11", "CheckBox3", "But_dB_P", "30", "1000", "P1", "P2",
+    {"W", "mW", "µW"}, "k[dB]=10·log10", "P1=P2·10", "k/10", 10, 0.1,
+};
+
+const DecibelPage::HalfForm kAmplitudeForm = {
+    131, "Decybele - określanie stosunku amplitud", "Edit63", "ComboBox10", "Edit64",
+    "ComboBox12", "Edit65", "ComboBox13", "CheckBox4", "But_dB_U", "60", "1000", "U1", "U2",
+    {"V", "mV", "µV"}, "k[dB]=20·log10", "U1=U2·10", "k/20", 20, 0.05,
+};
+
+// Field rows: a caption, the field and its unit list; the formulas below.
+constexpr int kCaptionLeft = 24, kFieldLeft = 44, kFieldWidth = 110, kUnitLeft = 158,
+              kUnitWidth = 64, kRowStep = 26;
+
+}  // namespace
+
+Half DecibelPage::buildHalf(const HalfForm& form) {
+    Form1& window = this->window();
+    Control& sheet = this->sheet();
+    const int top = form.top;
+    Half half;
+    half.decibelsPerDecade = form.decibelsPerDecade;
+    half.exponentPerDecibel = form.exponentPerDecibel;
+
+    heading(4, top + 2, form.heading);
+    half.forward = &window.add<CheckBox>(form.forward, sheet, Rect{4, top + 22, 17, 17});
+    half.forward->setChecked(true);
+
+    const int decibelRow = top + 20, valueRow = decibelRow + kRowStep,
+              referenceRow = valueRow + kRowStep;
+    label({}, kCaptionLeft, decibelRow + 4, "k");
+    half.decibels = &edit(form.decibels, {kFieldLeft, decibelRow, kFieldWidth, 21},
+                          form.decibelsText, {}, true);
+    half.decibelUnit = &unitList(window, sheet, form.decibelUnit,
+                                 {kUnitLeft, decibelRow, kUnitWidth, 21}, kDecibelUnits);
+    label({}, kCaptionLeft, valueRow + 4, form.valueName);
+    half.value = &edit(form.value, {kFieldLeft, valueRow, kFieldWidth, 21}, form.valueText);
+    half.valueUnit = &unitList(window, sheet, form.valueUnit,
+                               {kUnitLeft, valueRow, kUnitWidth, 21}, form.units);
+    label({}, kCaptionLeft, referenceRow + 4, form.referenceName);
+    half.reference = &edit(form.reference, {kFieldLeft, referenceRow, kFieldWidth, 21}, "1");
+    half.referenceUnit = &unitList(window, sheet, form.referenceUnit,
+                                   {kUnitLeft, referenceRow, kUnitWidth, 21}, form.units);
+    recolour(half);
+
+    // k[dB]=10·log10 with P1 over P2 as a fraction, and P1=P2·10 to the power k/10.
+    const int formulaRow = referenceRow + 34;
+    label({}, 4, formulaRow, form.decibelFormula);
+    Label& numerator = label({}, 90, formulaRow - 7, form.valueName);
+    Font underlined = numerator.font();
+    underlined.underline = true;
+    numerator.setFont(underlined);
+    label({}, 90, formulaRow + 6, std::string(form.referenceName) + " ");
+    label({}, 150, formulaRow, form.valueFormula);
+    Label& exponent = label({}, 198, formulaRow - 6, form.exponent);
+    Font small = exponent.font();
+    small.size = 6;
+    exponent.setFont(small);
+    return half;
+}
+
+DecibelPage::DecibelPage(Form1& window, Control& sheet) : Page(window, sheet) {
+    power_ = buildHalf(kPowerForm);
+    amplitude_ = buildHalf(kAmplitudeForm);
+
+    hiddenButton(kPowerForm.button, [this] { But_dB_PClick(); });
+    hiddenButton(kAmplitudeForm.button, [this] { But_dB_UClick(); });
+    const auto bind = [](const Half& half, const std::function<void()>& calculation) {
+        onChangeOfAll({half.decibels, half.value, half.reference}, calculation);
+        for (ComboBox* list : {half.decibelUnit, half.valueUnit, half.referenceUnit})
+            list->onChange = calculation;
+    };
+    bind(power_, [this] { But_dB_PClick(); });
+    bind(amplitude_, [this] { But_dB_UClick(); });
+    power_.forward->onClick = [this] { CheckBox3Click(); };
+    amplitude_.forward->onClick = [this] { CheckBox4Click(); };
+}
+
+void DecibelPage::But_dB_PClick() { run(power_); }
+
+void DecibelPage::But_dB_UClick() { run(amplitude_); }
+
+void DecibelPage::CheckBox3Click() {
+    recolour(power_);
+    But_dB_PClick();
+}
+
+void DecibelPage::CheckBox4Click() {
+    recolour(amplitude_);
+    But_dB_UClick();
+}
 
 }  // namespace vt

@@ -1,11 +1,109 @@
 #include "circuits/rc_page.h"
 
+#include "app/calculator.h"
 #include "app/form1.h"
+#include "app/grid_editing.h"
 
 namespace vt {
 
-RcPage::RcPage(Form1& window, Control& sheet) : Page(window, sheet) {}
+namespace {
 
-void RcPage::seedGrid() {}
+constexpr int kNumberCol = 0, kValueCol = 1;
+constexpr const char* kNewValue = "470";
+constexpr int kFormulaLeft = 14, kResultLeft = 154;
+
+}  // namespace
+
+Real RcPage::valueAt(int row) const { return StrToFloat(values_->cell(kValueCol, row)); }
+
+RcPage::RcPage(Form1& window, Control& sheet) : Page(window, sheet) {
+    heading(4, 4, "Połączenie R/C:");
+    marker_ = &marker("Label275", 250, 4);
+
+    label({}, 4, 20, "- równoległe:");
+    label({}, kFormulaLeft, 33, "1/R=1/R1+1/R2+...+1/Rn");
+    parallelR_ = &label("Label95", kResultLeft, 33, "R = 470");
+    label({}, kFormulaLeft, 46, "C=C1+C2+...+Cn");
+    parallelC_ = &label("Label272", kResultLeft, 46, "C = 470");
+    label({}, 4, 62, "- szeregowe:");
+    label({}, kFormulaLeft, 75, "R=R1+R2+...+Rn");
+    seriesR_ = &label("Label269", kResultLeft, 75, "R = 470");
+    label({}, kFormulaLeft, 88, "1/C=1/C1+1/C2+...+1/Cn");
+    seriesC_ = &label("Label276", kResultLeft, 88, "C = 470");
+
+    values_ = &window.add<StringGrid>("sgrk", sheet, {4, 106, 150, 106});
+    values_->setColCount(2);
+    values_->setRowCount(2);
+    values_->setFixedCols(1);
+    values_->setFixedRows(1);
+    values_->setColWidth(kNumberCol, 44);
+    values_->setColWidth(kValueCol, 82);
+    values_->setDefaultRowHeight(16);
+    values_->setScrollBars(ScrollBars::Vertical);
+    values_->setColor(clSilver);
+    values_->setEditable(true);
+    values_->onSetEditText = [this](int col, int row, const std::string& text) {
+        sgrkSetEditText(col, row, text);
+    };
+
+    Button& add = window.add<Button>("Btn_rk_dodaj", sheet, {158, 106, 22, 20});
+    add.setText("+");
+    add.setHint("Dodaj");
+    add.onClick = [this] { Btn_rk_dodajClick(); };
+    Button& remove = window.add<Button>("Btn_rk_usun", sheet, {182, 106, 22, 20});
+    remove.setText("-");
+    remove.setHint("Usuń");
+    remove.onClick = [this] { Btn_rk_usunClick(); };
+
+    picture({}, {158, 130, 115, 82}, "rc_connections.svg");
+
+    hiddenButton("But_polaczenie_rk", [this] { But_polaczenie_rkClick(); });
+}
+
+void RcPage::seedGrid() {
+    values_->setCell(kNumberCol, 1, "1");
+    values_->setCell(kValueCol, 0, "      wartość");
+    values_->setCell(kValueCol, 1, kNewValue);
+}
+
+void RcPage::But_polaczenie_rkClick() {
+    calculate(*marker_, [this] {
+        const int rows = values_->rowCount();
+        Real sum = 0;
+        for (int r = 1; r < rows; ++r) sum += valueAt(r);
+        Real reciprocals = 0;
+        for (int r = 1; r < rows; ++r) reciprocals += 1 / valueAt(r);
+        const Real reciprocalOfSum = 1 / reciprocals;
+        // Written only once both sums are known: a bad cell keeps all four.
+        parallelR_->setText("R = " + roundedText(3, reciprocalOfSum));
+        parallelC_->setText("C = " + roundedText(3, sum));
+        seriesR_->setText("R = " + roundedText(3, sum));
+        seriesC_->setText("C = " + roundedText(3, reciprocalOfSum));
+    });
+}
+
+void RcPage::sgrkSetEditText(int, int, const std::string&) { But_polaczenie_rkClick(); }
+
+void RcPage::Btn_rk_dodajClick() {
+    GridInsert(*values_, kInsertRow);
+    renumberRows();
+    const int added = values_->row() + 1;
+    values_->setRow(added);
+    values_->setCol(kValueCol);
+    values_->setCell(kValueCol, added, kNewValue);
+    values_->setFocus();
+    But_polaczenie_rkClick();
+}
+
+void RcPage::Btn_rk_usunClick() {
+    GridDeleteRow(*values_, values_->row());
+    renumberRows();
+    values_->setFocus();
+    But_polaczenie_rkClick();
+}
+
+void RcPage::renumberRows() {
+    for (int r = 1; r < values_->rowCount(); ++r) values_->setCell(kNumberCol, r, IntToStr(r));
+}
 
 }  // namespace vt

@@ -1,13 +1,157 @@
 #include "circuits/resistance_page.h"
 
+#include <iterator>
+
 #include "app/form1.h"
+#include "app/libmath.h"
 
 namespace vt {
 
-ResistancePage::ResistancePage(Form1& window, Control& sheet) : Page(window, sheet) {}
+namespace {
 
-void ResistancePage::resetSelector() {}
+struct Material {
+    const char* line;         // as the list shows it
+    const char* resistivity;  // what choosing it writes into the ρ field
+};
 
-void ResistancePage::refillMaterials() {}
+// Glass shows a range and gives its lower end; rubber drops the "~".
+constexpr Material kMaterials[] = {
+    {"srebro, 1,59E-8", "1,59E-8"},
+    {"miedź, 1,7E-8", "1,7E-8"},
+    {"złoto, 2,44E-8", "2,44E-8"},
+    {"aluminium, 2,82E-8", "2,82E-8"},
+    {"nikiel, 6,99E-8", "6,99E-8"},
+    {"żelazo, 10E-8", "10E-8"},
+    {"platyna, 11E-8", "11E-8"},
+    {"ołów, 22E-8", "22E-8"},
+    {"węgiel, 3,5E-5", "3,5E-5"},
+    {"german, 0,46", "0,46"},
+    {"krzem, 640", "640"},
+    {"szkło, 1E10 - 10E14", "1E10"},
+    {"guma, ~1E13", "1E13"},
+    {"siarka, 1E15", "1E15"},
+};
+constexpr int kMaterialCount = static_cast<int>(std::size(kMaterials));
+constexpr int kCopper = 1;
+
+constexpr int kModeR = 0, kModeS = 1, kModeL = 2, kModeRho = 3;
+constexpr double kInversePi = 0.3183098861837907;
+
+// Labels left of the fields, fields in one column, the two pictures and the
+// diameter on the right.
+constexpr int kFieldLeft = 128, kFieldWidth = 64, kRightColumn = 198;
+
+}  // namespace
+
+ResistancePage::ResistancePage(Form1& window, Control& sheet) : Page(window, sheet) {
+    heading(4, 4, "Opór elektryczny");
+    Image& selector =
+        selectorImage("Image66", {kFieldLeft + 40, 0, 24, 24}, "Wybór parametru do obliczenia");
+    marker_ = &marker("Label93", kRightColumn, 6);
+
+    label({}, 4, 28, "R[Ω]");
+    resistance_ = &edit("Edit19", {kFieldLeft, 24, kFieldWidth, 21}, "0,085", "opór", true);
+    label({}, 4, 52, "S, pole [mm²]");
+    crossSection_ = &edit("Edit12", {kFieldLeft, 48, kFieldWidth, 21}, "4",
+                          "pole powierzchni przekroju");
+    label({}, 4, 76, "L[m]");
+    length_ = &edit("Edit13", {kFieldLeft, 72, kFieldWidth, 21}, "20", "długość przewodu");
+    label({}, 4, 100, "ρ, rezystywnosc [Ωm]");
+    resistivity_ = &edit("Edit21", {kFieldLeft, 96, kFieldWidth, 21}, "1,7e-8", "rezystywność");
+
+    materials_ =
+        &window.add<ComboBox>("ComboBox5", sheet, {4, 122, kFieldLeft + kFieldWidth - 4, 21});
+    materials_->setStyle(ComboStyle::DropDownList);
+    materials_->setHint("wybrane materiały");
+    materials_->setDropDownCount(kMaterialCount);
+    materials_->onChange = [this] { ComboBox5Change(); };
+
+    picture({}, {kRightColumn, 24, 75, 54}, "resistance_wire.svg");
+    picture({}, {kRightColumn, 82, 75, 38}, "resistance_section.svg");
+    diameter_ = &label("Label265", kRightColumn, 126, "d = 2,309mm");
+
+    label({}, 4, 150, "R - opór elektryczny; ");
+    label({}, 4, 163, "S - pole powierzchni przekroju; ");
+    label({}, 4, 176, "L - długość przewodu; ");
+    label({}, 4, 189, "d - średnica przewodu; ");
+    label({}, 206, 150, "R=ρ·L/S ");
+    label({}, 206, 163, "S=ρ·L/R; ");
+    label({}, 206, 176, "L=R·S/ρ ");
+    label({}, 206, 189, "S=π·r² ");
+
+    selector_ = std::make_unique<ParameterSelector>(
+        std::vector<Edit*>{resistance_, crossSection_, length_, resistivity_},
+        std::vector<std::vector<Edit*>>{{resistance_}, {crossSection_}, {length_}, {resistivity_}});
+    // The material list only makes sense while ρ is an input.
+    selector_->afterClick = [this](int mode) { materials_->setEnabled(mode != kModeRho); };
+    selector.onClick = [this] { Image66Click(); };
+
+    hiddenButton("But_opor_elektryczny", [this] { But_opor_elektrycznyClick(); });
+    onChangeOfAll({resistance_, crossSection_, length_, resistivity_},
+                  [this] { But_opor_elektrycznyClick(); });
+}
+
+void ResistancePage::resetSelector() { selector_->reset(); }
+
+void ResistancePage::refillMaterials() {
+    materials_->clear();
+    for (const Material& material : kMaterials) materials_->addItem(material.line);
+    materials_->setDropDownCount(kMaterialCount);
+    materials_->setItemIndex(kCopper);
+}
+
+void ResistancePage::But_opor_elektrycznyClick() {
+    calculate(*marker_, [this] {
+        switch (selector_->mode()) {
+            case kModeR: {
+                const Real s = number(*crossSection_) * 1e-6;
+                const Real l = number(*length_);
+                const Real rho = number(*resistivity_);
+                showRounded(*resistance_, 10, rho * l / s);
+                break;
+            }
+            case kModeS: {
+                const Real r = number(*resistance_);
+                const Real l = number(*length_);
+                const Real rho = number(*resistivity_);
+                const Real s = rho * 1e6 * l / r;  // mm²
+                showRounded(*crossSection_, 10, s);
+                showDiameter(s);
+                break;
+            }
+            case kModeL: {
+                const Real r = number(*resistance_);
+                const Real s = number(*crossSection_) * 1e-6;
+                const Real rho = number(*resistivity_);
+                showRounded(*length_, 10, r * s / rho);
+                break;
+            }
+            case kModeRho: {
+                const Real r = number(*resistance_);
+                const Real s = number(*crossSection_) * 1e-6;
+                const Real l = number(*length_);
+                showRounded(*resistivity_, 10, r * s / l);
+                break;
+            }
+        }
+    });
+}
+
+// The diameter of a round wire of cross-section S [mm²], in mm, switching to
+// m and then km for large values.
+void ResistancePage::showDiameter(Real crossSection) {
+    const Real d = 2 * Sqrt(crossSection * kInversePi);
+    diameter_->setText("d = " + roundedText(3, d) + "mm");
+    if (d > 1000) diameter_->setText("d = " + roundedText(3, d * 0.001) + "m");
+    if (d > 1000000) diameter_->setText("d = " + roundedText(3, d * 1e-6) + "km");
+}
+
+void ResistancePage::Image66Click() { selector_->click(); }
+
+void ResistancePage::ComboBox5Change() {
+    const int line = materials_->itemIndex();
+    if (line >= 0 && line < kMaterialCount) resistivity_->setText(kMaterials[line].resistivity);
+    resistivity_->setFocus();
+}
 
 }  // namespace vt

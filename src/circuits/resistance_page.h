@@ -1,6 +1,12 @@
-// The page on tab sheet TabSheet25: its controls and handlers.
+// "Opór" (TabSheet25): the resistance of a conductor from its cross-section,
+// length and resistivity, R = ρ·L/S. A parameter selector picks which of the
+// four the page computes; a material list fills in ρ; computing S also shows
+// the diameter of a round wire of that cross-section.
 #pragma once
 
+#include <memory>
+
+#include "app/calculator.h"
 #include "app/page.h"
 
 namespace vt {
@@ -8,8 +14,27 @@ namespace vt {
 class ResistancePage : public Page {
 public:
     ResistancePage(Form1& window, Control& sheet);
+
+    // Start-up: the selector back to mode 0 (R computed).
     void resetSelector();
+    // Start-up: the fourteen materials, copper selected (no change event).
     void refillMaterials();
+
+    void But_opor_elektrycznyClick();
+    void Image66Click();
+    void ComboBox5Change();
+
+private:
+    void showDiameter(Real crossSection);
+
+    Edit* resistance_ = nullptr;    // Edit19, R [Ω]
+    Edit* crossSection_ = nullptr;  // Edit12, S [mm²]
+    Edit* length_ = nullptr;        // Edit13, L [m]
+    Edit* resistivity_ = nullptr;   // Edit21, ρ [Ωm]
+    Label* diameter_ = nullptr;     // Label265
+    Label* marker_ = nullptr;       // Label93
+    ComboBox* materials_ = nullptr; // ComboBox5
+    std::unique_ptr<ParameterSelector> selector_;
 };
 
 }  // namespace vt

@@ -1,0 +1,129 @@
+#include "app/grid_editing.h"
+
+#include <string>
+
+#include "app/grid_text.h"
+#include "controls/form.h"
+
+namespace vt {
+
+namespace {
+
+constexpr const char* kRowTitle = "Usuwanie wiersza";
+constexpr const char* kColumnTitle = "Usuwanie kolumny";
+constexpr const char* kNoRow = "Nie wybrano wiersza do usunięcia";
+constexpr const char* kNoColumn = "Nie wybrano kolumny do usunięcia";
+constexpr const char* kLastRow =
+    "Conajmniej jeden wiersz (nie licząc nagłówka) musi pozostać w tabeli. "
+    "Czy chcesz wyczyścić zawartość komórek w tym wierszu?";
+constexpr const char* kLastColumn =
+    "Conajmniej jedna kolumna (nie licząc nagłówka) musi pozostać w tabeli. "
+    "Czy chcesz wyczyścić zawartość komórek w tej kolumnie?";
+constexpr const char* kDeleteRow =
+    "Czy na pewno chcesz usunąć wybrany wiersz?\nOperacji nie będzie można cofnąć!";
+constexpr const char* kDeleteColumn =
+    "Czy na pewno chcesz usunąć wybraną kolumnę?\nOperacji nie będzie można cofnąć!";
+
+// The value table of the R/C page deletes its rows without any box.
+bool deletesSilently(const StringGrid& grid) { return grid.name() == "sgrk"; }
+
+// The grid's questions and messages, or none at all for a silent grid.
+class Dialogs {
+public:
+    Dialogs(const StringGrid& grid, const char* title, bool silent)
+        : services_(grid.form().services()), title_(title), silent_(silent) {}
+
+    bool ask(const char* question) const {
+        if (silent_) return true;
+        return services_.messageBox(title_, question, MsgIcon::Question, MsgButtons::YesNo) ==
+               MsgAnswer::Yes;
+    }
+
+    void error(const char* message) const {
+        if (!silent_) services_.messageBox(title_, message, MsgIcon::Error, MsgButtons::Ok);
+    }
+
+private:
+    Services& services_;
+    const char* title_;
+    bool silent_;
+};
+
+void copyRow(StringGrid& grid, int from, int to) {
+    for (int c = 0; c < grid.colCount(); ++c) grid.setCell(c, to, grid.cell(c, from));
+}
+
+void insertRow(StringGrid& grid) {
+    const int current = grid.row();
+    grid.setRowCount(grid.rowCount() + 1);
+    for (int r = grid.rowCount() - 1; r > current + 1; --r) copyRow(grid, r - 1, r);
+    clearRow(grid, current + 1);
+}
+
+// Columns move one row at a time: the grid stores its cells by rows, and a
+// converter table can hold a million of them.
+void insertColumn(StringGrid& grid) {
+    const int current = grid.col();
+    grid.setColCount(grid.colCount() + 1);
+    const int last = grid.colCount() - 1;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = last; c > current + 1; --c) grid.setCell(c, r, grid.cell(c - 1, r));
+        grid.setCell(current + 1, r, "");
+    }
+    for (int c = last; c > current + 1; --c) grid.setColWidth(c, grid.colWidth(c - 1));
+    grid.setColWidth(current + 1, grid.colWidth(current));
+}
+
+void removeColumn(StringGrid& grid, int col) {
+    const int last = grid.colCount() - 1;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = col; c < last; ++c) grid.setCell(c, r, grid.cell(c + 1, r));
+        grid.setCell(last, r, "");
+    }
+    for (int c = col; c < last; ++c) grid.setColWidth(c, grid.colWidth(c + 1));
+    grid.setColCount(last);
+}
+
+}  // namespace
+
+void GridInsert(StringGrid& grid, int kind) {
+    if (kind == kInsertRow)
+        insertRow(grid);
+    else if (kind == kInsertColumn)
+        insertColumn(grid);
+}
+
+void GridDeleteRow(StringGrid& grid, int row) {
+    const Dialogs dialogs(grid, kRowTitle, deletesSilently(grid));
+    if (row < grid.fixedRows()) {
+        dialogs.error(kNoRow);
+        return;
+    }
+    if (grid.rowCount() == grid.fixedRows() + 1) {
+        if (dialogs.ask(kLastRow)) clearRow(grid, row);
+        return;
+    }
+    if (dialogs.ask(kDeleteRow)) {
+        const int last = grid.rowCount() - 1;
+        for (int r = row; r < last; ++r) copyRow(grid, r + 1, r);
+        clearRow(grid, last);
+        grid.setRowCount(last);
+    }
+    grid.setFocus();
+}
+
+void GridDeleteColumn(StringGrid& grid, int col) {
+    const Dialogs dialogs(grid, kColumnTitle, false);
+    if (col < grid.fixedCols()) {
+        dialogs.error(kNoColumn);
+        return;
+    }
+    if (grid.colCount() == grid.fixedCols() + 1) {
+        if (dialogs.ask(kLastColumn)) clearCol(grid, col);
+        return;
+    }
+    if (dialogs.ask(kDeleteColumn)) removeColumn(grid, col);
+    grid.setFocus();
+}
+
+}  // namespace vt
