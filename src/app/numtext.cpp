@@ -52,6 +52,19 @@ bool decimalToDouble(const std::string& digits, std::int64_t pointPosition, doub
     return error == std::errc() && end == normalised.data() + normalised.size();
 }
 
+// Both number readers start alike: leading blanks (code 32 only), then an
+// optional sign. Returns the index after them.
+std::size_t skipSpacesAndSign(const std::string& text, bool& negative) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    return i;
+}
+
 }  // namespace
 
 char decimalSeparator() { return separator; }
@@ -59,15 +72,9 @@ char decimalSeparator() { return separator; }
 void setDecimalSeparator(char newSeparator) { separator = newSeparator; }
 
 double StrToFloat(const std::string& text) {
-    std::size_t i = 0;
     const std::size_t n = text.size();
-    while (i < n && text[i] == ' ') ++i;
-
     bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    std::size_t i = skipSpacesAndSign(text, negative);
 
     // Significant digits without leading zeros; pointPosition counts the digits before
     // the separator that belong to them (or, negative, the zeros after it).
@@ -215,15 +222,9 @@ double RoundDigits(int n, double x) {
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }
 
 std::int32_t StrToInt(const std::string& text) {
-    std::size_t i = 0;
     const std::size_t n = text.size();
-    while (i < n && text[i] == ' ') ++i;
-
     bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    std::size_t i = skipSpacesAndSign(text, negative);
 
     bool hex = false;
     if (i < n && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
