@@ -1,0 +1,74 @@
+#include "qtview/application.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QSvgRenderer>
+
+#include "qtview/artwork.h"
+#include "qtview/qt_convert.h"
+
+namespace vt::qtview {
+
+void setupApplication(QApplication& app) {
+    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    QPalette palette = QApplication::style()->standardPalette();
+    const QColor face = toQColor(clBtnFace);
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::Base, toQColor(clWindow));
+    palette.setColor(QPalette::Text, toQColor(clWindowText));
+    palette.setColor(QPalette::WindowText, toQColor(clWindowText));
+    palette.setColor(QPalette::ButtonText, toQColor(clBtnText));
+    palette.setColor(QPalette::Highlight, toQColor(clHighlight));
+    palette.setColor(QPalette::HighlightedText, toQColor(clHighlightText));
+    palette.setColor(QPalette::ToolTipBase, toQColor(clInfoBk));
+    QApplication::setPalette(palette);
+    QFont font(QString::fromLatin1(kWindowFontFamily));
+    font.setPixelSize(kWindowFontPixels);
+    QApplication::setFont(font);
+    app.setWindowIcon(windowIcon());
+}
+
+QIcon windowIcon() {
+    static const QIcon icon = [] {
+        QIcon drawn;
+        QSvgRenderer renderer(artworkPath(QStringLiteral("icon.svg")));
+        if (!renderer.isValid()) return drawn;
+        for (int size : {16, 32, 48}) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&painter);
+            painter.end();
+            drawn.addPixmap(pixmap);
+        }
+        return drawn;
+    }();
+    return icon;
+}
+
+void centreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
+                                           screen->availableGeometry()));
+}
+
+std::unique_ptr<FormWindow> createMainWindowView(Form1& form) {
+    auto window = std::make_unique<FormWindow>(form);
+    window->setFixedSize(kWindowWidth, kWindowHeight);
+    window->setWindowIcon(windowIcon());
+    window->onClose = [&form] { form.FormClose(); };
+    centreOnScreen(*window);
+    return window;
+}
+
+}  // namespace vt::qtview

@@ -1,0 +1,30 @@
+// What every Voltana program with a window sets up the same way: the
+// application's name and title, style, palette and font, the window icon,
+// and the main window built over a Form1.
+#pragma once
+
+#include <QIcon>
+#include <memory>
+
+#include "app/form1.h"
+#include "qtview/form_window.h"
+
+class QApplication;
+
+namespace vt::qtview {
+
+// Title "Voltana", Fusion style with the classic button-face grey, and the
+// window font (Liberation Sans, 11 pixels).
+void setupApplication(QApplication& app);
+
+// The window icon, drawn from :/assets/icon.svg.
+QIcon windowIcon();
+
+// Places a window in the middle of its screen's available area.
+void centreOnScreen(QWidget& window);
+
+// The main window over a built Form1: fixed 1024 x 738 client area, title,
+// icon, centred; closing it runs FormClose.
+std::unique_ptr<FormWindow> createMainWindowView(Form1& form);
+
+}  // namespace vt::qtview

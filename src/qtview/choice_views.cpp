@@ -1,0 +1,168 @@
+#include "qtview/choice_views.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "controls/user_events.h"
+#include "qtview/qt_convert.h"
+#include "qtview/up_down_widget.h"
+
+namespace vt::qtview {
+
+// ---- Combo box
+
+ComboBoxView::ComboBoxView(ViewHost& host, ComboBox& combo, QWidget* parent)
+    : ControlView(host, combo, new QComboBox(parent)), combo_(combo),
+      widget_(static_cast<QComboBox*>(widget())) {
+    widget_->setInsertPolicy(QComboBox::NoInsert);
+    widget_->setDuplicatesEnabled(true);
+    QObject::connect(widget_, &QComboBox::activated, this, [this](int index) {
+        userEvent([&] { user::choose(combo_, index); });
+    });
+}
+
+void ComboBoxView::makeEditable(bool editable) {
+    if (widget_->isEditable() == editable) return;
+    widget_->setEditable(editable);
+    if (!editable) return;
+    // The model completes typed text itself (a name box): no Qt completion.
+    widget_->setCompleter(nullptr);
+    widget_->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    widget_->lineEdit()->installEventFilter(this);
+}
+
+void ComboBoxView::syncContent() {
+    makeEditable(combo_.style() == ComboStyle::DropDown);
+    if (combo_.items() != shownItems_) {
+        shownItems_ = combo_.items();
+        widget_->clear();
+        QStringList items;
+        items.reserve(static_cast<qsizetype>(shownItems_.size()));
+        for (const std::string& item : shownItems_) items.append(toQString(item));
+        widget_->addItems(items);
+    }
+    widget_->setMaxVisibleItems(std::max(combo_.dropDownCount(), 1));
+    if (widget_->currentIndex() != combo_.itemIndex()) widget_->setCurrentIndex(combo_.itemIndex());
+    if (widget_->isEditable()) {
+        const QString text = toQString(combo_.text());
+        if (widget_->lineEdit()->text() != text) widget_->lineEdit()->setText(text);
+    }
+}
+
+bool ComboBoxView::eventFilter(QObject* watched, QEvent* event) {
+    if (widget_->isEditable() && watched == widget_->lineEdit() &&
+        event->type() == QEvent::KeyPress)
+        return routeKey(static_cast<QKeyEvent*>(event));
+    return ControlView::eventFilter(watched, event);
+}
+
+bool ComboBoxView::routeKey(QKeyEvent* key) {
+    // Edits that would change the text behind the model's back are swallowed.
+    for (auto editing : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo,
+                         QKeySequence::Redo, QKeySequence::Delete, QKeySequence::DeleteEndOfWord,
+                         QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine})
+        if (key->matches(editing)) return true;
+    std::string keys;
+    if (key->key() == Qt::Key_Backspace) {
+        keys = "\b";
+    } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        return true;
+    } else if (!key->text().isEmpty() && key->text().at(0).isPrint()) {
+        keys = toStd(key->text());
+    } else {
+        return false;  // navigation, selection, copy: Qt's own
+    }
+    userEvent([&] { user::typeKeys(combo_, keys); });
+    return true;
+}
+
+// ---- Check box and radio button
+
+CheckBoxView::CheckBoxView(ViewHost& host, CheckBox& box, QWidget* parent)
+    : ControlView(host, box, new QCheckBox(parent)), box_(box),
+      widget_(static_cast<QCheckBox*>(widget())) {
+    // Qt has already toggled the box; the refresh puts back what the model says.
+    QObject::connect(widget_, &QCheckBox::clicked, this,
+                     [this] { userEvent([this] { user::click(box_); }); });
+}
+
+void CheckBoxView::syncContent() {
+    const QString text = toQString(box_.text());
+    if (widget_->text() != text) widget_->setText(text);
+    widget_->setChecked(box_.checked());
+}
+
+RadioButtonView::RadioButtonView(ViewHost& host, RadioButton& radio, QWidget* parent)
+    : ControlView(host, radio, new QRadioButton(parent)), radio_(radio),
+      widget_(static_cast<QRadioButton*>(widget())) {
+    // The model unchecks the siblings.
+    widget_->setAutoExclusive(false);
+    QObject::connect(widget_, &QRadioButton::clicked, this,
+                     [this] { userEvent([this] { user::click(radio_); }); });
+}
+
+void RadioButtonView::syncContent() {
+    const QString text = toQString(radio_.text());
+    if (widget_->text() != text) widget_->setText(text);
+    widget_->setChecked(radio_.checked());
+}
+
+// ---- Track bar
+
+TrackBarView::TrackBarView(ViewHost& host, TrackBar& bar, QWidget* parent)
+    : ControlView(host, bar, new QSlider(parent)), bar_(bar),
+      widget_(static_cast<QSlider*>(widget())) {
+    widget_->setTickPosition(QSlider::TicksBelow);
+    widget_->setPageStep(1);
+    QObject::connect(widget_, &QSlider::valueChanged, this, [this](int position) {
+        userEvent([&] { user::track(bar_, position); });
+    });
+}
+
+void TrackBarView::syncContent() {
+    const bool vertical = bar_.orientation() == Orientation::Vertical;
+    widget_->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+    // A vertical track bar has its minimum at the top.
+    widget_->setInvertedAppearance(vertical);
+    widget_->setInvertedControls(vertical);
+    widget_->setRange(bar_.min(), bar_.max());
+    // One tick per position, unless they would crowd closer than 4 pixels.
+    const int length = vertical ? bar_.height() : bar_.width();
+    const int range = std::max(bar_.max() - bar_.min(), 1);
+    int interval = 1;
+    while (length / (range / interval + 1) < 4 && interval < range) interval *= 2;
+    widget_->setTickInterval(interval);
+    widget_->setValue(bar_.position());
+}
+
+// ---- Up-down
+
+UpDownView::UpDownView(ViewHost& host, UpDown& upDown, QWidget* parent)
+    : ControlView(host, upDown, new UpDownWidget(parent)), upDown_(upDown) {
+    QObject::connect(static_cast<UpDownWidget*>(widget()), &UpDownWidget::stepped, this,
+                     [this](bool up) {
+                         const UpDownButton button = up ? UpDownButton::Up : UpDownButton::Down;
+                         userEvent([&] { user::upDown(upDown_, button); });
+                     });
+}
+
+// ---- Progress bar
+
+ProgressBarView::ProgressBarView(ViewHost& host, ProgressBar& bar, QWidget* parent)
+    : ControlView(host, bar, new QProgressBar(parent)), bar_(bar),
+      widget_(static_cast<QProgressBar*>(widget())) {
+    widget_->setTextVisible(false);
+}
+
+void ProgressBarView::syncContent() {
+    widget_->setRange(bar_.min(), bar_.max());
+    widget_->setValue(bar_.position());
+}
+
+}  // namespace vt::qtview

@@ -1,0 +1,80 @@
+// The adapter between one control of the window model and its widget. It
+// reads the control into the widget (sync) and turns the widget's user input
+// into the model's user events. It lives as a child object of its widget and
+// goes away with it; the form must outlive its widgets.
+#pragma once
+
+#include <QObject>
+#include <QPalette>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "controls/control.h"
+
+class QWidget;
+
+namespace vt::qtview {
+
+class ViewHost;
+
+class ControlView : public QObject {
+public:
+    ControlView(ViewHost& host, Control& control, QWidget* widget);
+    ~ControlView() override;
+
+    Control& control() const { return control_; }
+    QWidget* widget() const { return widget_; }
+    // The widget that holds the widgets of this control's children.
+    virtual QWidget* childArea() const { return widget_; }
+    // A control whose children are created only once it is first shown.
+    virtual bool defersChildren() const { return false; }
+    bool childrenBuilt() const { return childrenBuilt_; }
+    void markChildrenBuilt() { childrenBuilt_ = true; }
+
+    // Re-reads the whole control into its widget; the host blocks the
+    // widget's signals around it.
+    void sync();
+
+protected:
+    // Whether the widget is shown: the control's own flag (a tab sheet also
+    // has to be its notebook's shown page).
+    virtual bool shouldShow() const { return control_.visible(); }
+    virtual void syncGeometry();
+    virtual void syncContent() {}
+    // The palette role that shows the control's colour, if it shows one.
+    virtual std::optional<QPalette::ColorRole> colorRole() const { return std::nullopt; }
+    // The colour the role has anyway (no palette needed for it).
+    virtual TColor defaultColor() const { return clBtnFace; }
+
+    // Presses and clicks on a plain widget (label, panel, shape, image) go to
+    // the control's mouse-down and click events.
+    void routePointerEvents();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Runs a user action and brings every changed control up to date.
+    void userEvent(const std::function<void()>& action);
+    ViewHost& host() const { return host_; }
+
+private:
+    void syncVisibility();
+    void syncFont();
+    void syncPalette();
+    void syncHintAndCursor();
+
+    ViewHost& host_;
+    Control& control_;
+    QWidget* widget_;
+    bool childrenBuilt_ = false;
+    bool pressedForClick_ = false;
+    bool fontSynced_ = false;
+    // What was last applied, so a sync touches only what changed.
+    Font appliedFont_;
+    TColor appliedColor_ = -1;
+    TColor appliedFontColor_ = -1;
+    bool paletteSet_ = false;
+    QString appliedHint_;
+    Cursor appliedCursor_ = Cursor::Default;
+};
+
+}  // namespace vt::qtview

@@ -1,0 +1,41 @@
+// Voltana: the program. Builds the window model (FormCreate included), shows
+// it in the Qt front end and runs until the window is closed.
+// --startup-time: print how long it took to show the painted window, then quit.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <exception>
+
+#include "app/form1.h"
+#include "qtview/application.h"
+#include "qtview/qt_services.h"
+#include "qtview/startup_probe.h"
+
+int main(int argc, char** argv) {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    const double beforeMain = vt::qtview::millisecondsSinceProcessStart();
+
+    QApplication app(argc, argv);
+    vt::qtview::setupApplication(app);
+    const bool measureStartup =
+        QApplication::arguments().contains(QStringLiteral("--startup-time"));
+
+    vt::qtview::QtServices services;
+    std::unique_ptr<vt::Form1> form;
+    try {
+        form = vt::createMainWindow(services);
+    } catch (const std::exception& failure) {
+        // The window could not be built: show why, and end.
+        services.messageBox(vt::kApplicationTitle, vt::errorBoxText(failure.what()),
+                            vt::MsgIcon::Error, vt::MsgButtons::Ok);
+        return 1;
+    }
+    auto window = vt::qtview::createMainWindowView(*form);
+    services.setParentWindow(window.get());
+    services.beforeDialog = [&window] { window->host().refresh(); };
+    if (measureStartup) new vt::qtview::StartupProbe(*window, sinceMain, beforeMain);
+    window->show();
+    const int result = QApplication::exec();
+    window.reset();
+    return result;
+}

@@ -1,0 +1,50 @@
+#include "qtview/notebook_views.h"
+
+#include "controls/user_events.h"
+#include "qtview/notebook_widget.h"
+#include "qtview/qt_convert.h"
+#include "qtview/view_host.h"
+
+namespace vt::qtview {
+
+PageControlView::PageControlView(ViewHost& host, PageControl& notebook, QWidget* parent)
+    : ControlView(host, notebook, new NotebookWidget(parent)), notebook_(notebook),
+      widget_(static_cast<NotebookWidget*>(widget())) {
+    QObject::connect(widget_, &NotebookWidget::tabPressed, this, [this](int index) {
+        userEvent([&] { user::selectTab(notebook_, index); });
+    });
+}
+
+void PageControlView::syncContent() {
+    QStringList captions;
+    const auto sheets = notebook_.sheets();
+    for (const TabSheet* sheet : sheets) captions.append(toQString(sheet->text()));
+    widget_->setTabs(captions, notebook_.tabRows(), notebook_.tabStyle(), notebook_.tabPosition(),
+                     notebook_.leftTabWidth());
+    widget_->setCurrentIndex(notebook_.activeIndex());
+    // The sheets' visibility follows the shown tab.
+    for (TabSheet* sheet : sheets)
+        if (ControlView* view = ViewHost::viewOf(*sheet)) host().syncView(*view);
+}
+
+TabSheetView::TabSheetView(ViewHost& host, TabSheet& sheet, QWidget* parent)
+    : ControlView(host, sheet, new QWidget(parent)), sheet_(sheet) {
+    widget()->setAutoFillBackground(true);
+}
+
+bool TabSheetView::isShownPage() const {
+    const auto* notebook = static_cast<const PageControl*>(sheet_.parent());
+    if (!notebook || notebook->kind() != ControlKind::PageControl) return true;
+    const auto sheets = notebook->sheets();
+    const int index = notebook->activeIndex();
+    return index >= 0 && index < static_cast<int>(sheets.size()) &&
+           sheets[static_cast<size_t>(index)] == &sheet_;
+}
+
+bool TabSheetView::shouldShow() const { return sheet_.visible() && isShownPage(); }
+
+void TabSheetView::syncContent() {
+    if (!childrenBuilt() && shouldShow()) host().buildChildren(*this);
+}
+
+}  // namespace vt::qtview

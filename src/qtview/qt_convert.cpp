@@ -1,0 +1,21 @@
+#include "qtview/qt_convert.h"
+
+namespace vt::qtview {
+
+QColor toQColor(TColor color) { return QColor::fromRgb(colorToRgb(color)); }
+
+int pixelSizeForPoints(int points) {
+    return (points * kWindowFontPixels + kWindowFontPoints / 2) / kWindowFontPoints;
+}
+
+QFont toQFont(const Font& font, const QFont& base) {
+    QFont result = base;
+    if (!font.family.empty()) result.setFamily(toQString(font.family));
+    result.setPixelSize(pixelSizeForPoints(font.size));
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    return result;
+}
+
+}  // namespace vt::qtview

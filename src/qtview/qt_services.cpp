@@ -1,0 +1,76 @@
+#include "qtview/qt_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "qtview/qt_convert.h"
+
+namespace vt::qtview {
+
+namespace {
+
+QMessageBox::Icon toQtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Error: return QMessageBox::Critical;
+        case MsgIcon::Warning: return QMessageBox::Warning;
+        case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::Question: return QMessageBox::Question;
+        case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MsgAnswer QtServices::messageBox(const std::string& title, const std::string& text, MsgIcon icon,
+                                 MsgButtons buttons) {
+    if (beforeDialog) beforeDialog();
+    QMessageBox box(toQtIcon(icon), toQString(title), toQString(text), QMessageBox::NoButton,
+                    parent_);
+    if (buttons == MsgButtons::YesNo) {
+        QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
+    }
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return MsgAnswer::Ok;
+}
+
+std::optional<std::string> QtServices::openFileName(const std::string& filter) {
+    if (beforeDialog) beforeDialog();
+    const QString name = QFileDialog::getOpenFileName(parent_, QStringLiteral("Otwórz"), QString(),
+                                                      toQString(filter));
+    if (name.isEmpty()) return std::nullopt;
+    return toStd(name);
+}
+
+std::optional<std::string> QtServices::saveFileName(const std::string& filter,
+                                                    const std::string& defaultSuffix) {
+    if (beforeDialog) beforeDialog();
+    QFileDialog dialog(parent_, QStringLiteral("Zapisz jako"), QString(), toQString(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(toQString(defaultSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return toStd(dialog.selectedFiles().constFirst());
+}
+
+void QtServices::setClipboardText(const std::string& text) {
+    QApplication::clipboard()->setText(toQString(text));
+}
+
+std::string QtServices::executableName() const {
+    return toStd(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+}  // namespace vt::qtview

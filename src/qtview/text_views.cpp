@@ -1,0 +1,138 @@
+#include "qtview/text_views.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "controls/user_events.h"
+#include "qtview/panel_widget.h"
+#include "qtview/qt_convert.h"
+
+namespace vt::qtview {
+
+namespace {
+
+Qt::Alignment toQtAlignment(Alignment alignment) {
+    switch (alignment) {
+        case Alignment::Right: return Qt::AlignRight;
+        case Alignment::Center: return Qt::AlignHCenter;
+        case Alignment::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+// ---- Label
+
+LabelView::LabelView(ViewHost& host, Label& label, QWidget* parent)
+    : ControlView(host, label, new QLabel(parent)), label_(label),
+      widget_(static_cast<QLabel*>(widget())) {
+    widget_->setTextFormat(Qt::PlainText);
+    widget_->setMargin(0);
+    widget_->setIndent(0);
+    routePointerEvents();
+}
+
+std::optional<QPalette::ColorRole> LabelView::colorRole() const {
+    if (label_.transparent()) return std::nullopt;
+    return QPalette::Window;
+}
+
+void LabelView::syncGeometry() {
+    if (!label_.autoSize()) {
+        ControlView::syncGeometry();
+        return;
+    }
+    // The model gives the top-left corner; the text gives the size (a
+    // word-wrapped label keeps its width and grows downwards).
+    const Rect& b = label_.bounds();
+    const QSize size = label_.wordWrap() ? QSize(b.width, widget_->heightForWidth(b.width))
+                                         : widget_->sizeHint();
+    const QRect target(QPoint(b.left, b.top), size);
+    if (widget_->geometry() != target) widget_->setGeometry(target);
+}
+
+void LabelView::syncContent() {
+    const QString text = toQString(label_.text());
+    const Qt::Alignment alignment = toQtAlignment(label_.alignment()) | Qt::AlignTop;
+    if (widget_->alignment() != alignment) widget_->setAlignment(alignment);
+    if (widget_->wordWrap() != label_.wordWrap()) widget_->setWordWrap(label_.wordWrap());
+    if (widget_->autoFillBackground() == label_.transparent())
+        widget_->setAutoFillBackground(!label_.transparent());
+    if (widget_->text() != text) widget_->setText(text);
+}
+
+// ---- Edit
+
+EditView::EditView(ViewHost& host, Edit& edit, QWidget* parent)
+    : ControlView(host, edit, new QLineEdit(parent)), edit_(edit),
+      widget_(static_cast<QLineEdit*>(widget())) {
+    QObject::connect(widget_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        userEvent([&] { user::type(edit_, toStd(text)); });
+    });
+}
+
+void EditView::syncContent() {
+    const QString text = toQString(edit_.text());
+    if (widget_->text() != text) widget_->setText(text);
+    // A read-only field keeps its colour (yellow results), only the caret goes.
+    if (widget_->isReadOnly() != edit_.readOnly()) widget_->setReadOnly(edit_.readOnly());
+    const Qt::Alignment alignment = toQtAlignment(edit_.alignment()) | Qt::AlignVCenter;
+    if (widget_->alignment() != alignment) widget_->setAlignment(alignment);
+    // Setting the limit lays the text out again: only when it changes.
+    const int maxLength = edit_.maxLength() > 0 ? edit_.maxLength() : 32767;
+    if (widget_->maxLength() != maxLength) widget_->setMaxLength(maxLength);
+}
+
+// ---- Button
+
+ButtonView::ButtonView(ViewHost& host, Button& button, QWidget* parent)
+    : ControlView(host, button, new QPushButton(parent)),
+      widget_(static_cast<QPushButton*>(widget())) {
+    QObject::connect(widget_, &QPushButton::clicked, this,
+                     [this] { userEvent([this] { user::click(control()); }); });
+}
+
+void ButtonView::syncContent() {
+    const QString text = toQString(control().text());
+    if (widget_->text() != text) widget_->setText(text);
+}
+
+// ---- Panel
+
+PanelView::PanelView(ViewHost& host, Panel& panel, QWidget* parent)
+    : ControlView(host, panel, new PanelWidget(parent)), panel_(panel),
+      widget_(static_cast<PanelWidget*>(widget())) {
+    routePointerEvents();
+}
+
+void PanelView::syncContent() {
+    int frame = QFrame::NoFrame;
+    if (panel_.bevel() == Bevel::Raised) frame = QFrame::Panel | QFrame::Raised;
+    if (panel_.bevel() == Bevel::Lowered) frame = QFrame::Panel | QFrame::Sunken;
+    if (widget_->frameStyle() != frame) widget_->setFrameStyle(frame);
+    widget_->setCaption(toQString(panel_.text()));
+}
+
+// ---- Rich edit
+
+RichEditView::RichEditView(ViewHost& host, RichEdit& richEdit, QWidget* parent)
+    : ControlView(host, richEdit, new QPlainTextEdit(parent)), richEdit_(richEdit),
+      widget_(static_cast<QPlainTextEdit*>(widget())) {
+    widget_->setUndoRedoEnabled(false);
+}
+
+void RichEditView::syncContent() {
+    widget_->setReadOnly(richEdit_.readOnly());
+    widget_->setLineWrapMode(richEdit_.wordWrap() ? QPlainTextEdit::WidgetWidth
+                                                  : QPlainTextEdit::NoWrap);
+    if (richEdit_.text() == shownText_) return;
+    shownText_ = richEdit_.text();
+    QString text = toQString(shownText_);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    widget_->setPlainText(text);
+}
+
+}  // namespace vt::qtview

@@ -1,0 +1,52 @@
+// Builds the widgets of a form's control tree through the view factory and
+// keeps them up to date: after every user event it re-reads the controls the
+// model marked dirty, with their widgets' signals blocked, so no update ever
+// feeds back into the model. The contents of a tab sheet are built the first
+// time the sheet is shown (or its widgets are asked for).
+#pragma once
+
+#include <functional>
+
+#include "controls/form.h"
+
+class QWidget;
+
+namespace vt::qtview {
+
+class ControlView;
+
+class ViewHost {
+public:
+    explicit ViewHost(Form& form) : form_(form) {}
+    ViewHost(const ViewHost&) = delete;
+    ViewHost& operator=(const ViewHost&) = delete;
+
+    Form& form() const { return form_; }
+
+    // Creates the view of a control and of its subtree under parentWidget.
+    ControlView* build(Control& control, QWidget* parentWidget);
+    // Creates the views of a control's children (once).
+    void buildChildren(ControlView& view);
+    // Adopts an existing widget (the form's window) as the view of a control.
+    void adopt(ControlView& view);
+
+    static ControlView* viewOf(const Control& control) {
+        return static_cast<ControlView*>(control.viewData);
+    }
+    // The control's widget, building its hidden sheet's contents if needed.
+    QWidget* widgetOf(Control& control);
+
+    // Runs one user action (ignored while the view is being updated: such a
+    // signal comes from the update itself), then refreshes.
+    void run(ControlView* origin, const std::function<void()>& action);
+    // Re-reads every dirty control (and origin) and applies a focus request.
+    void refresh(ControlView* origin = nullptr);
+    bool syncing() const { return syncing_; }
+    void syncView(ControlView& view);
+
+private:
+    Form& form_;
+    bool syncing_ = false;
+};
+
+}  // namespace vt::qtview
