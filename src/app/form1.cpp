@@ -39,7 +39,7 @@ Form1::Form1(Services& services) : Form("Form1", services) {
     setText("Voltana");
     setBounds({0, 0, kWindowWidth, kWindowHeight});
     setColor(clBtnFace);
-    buildPageTree();
+    buildPageTree(*this);
     buildPages();
     sharedList_ = std::make_unique<StringList>();
     setLoading(false);
@@ -47,35 +47,6 @@ Form1::Form1(Services& services) : Form("Form1", services) {
 
 Form1::~Form1() {
     if (mathServices() == &services()) setMathServices(nullptr);
-}
-
-void Form1::buildPageTree() {
-    for (const NotebookEntry& entry : notebookTable()) {
-        Control* parent = find(entry.parent);
-        if (!parent) {
-            // The three columns of the "Elektronika" sheet.
-            Control& sheet = get<TabSheet>("TabSheet1");
-            const Rect area = sheet.bounds();
-            const int left = 281, middle = 288;
-            const struct { const char* name; Rect bounds; } columns[] = {
-                {"Panel17", {0, 0, left, area.height}},
-                {"Panel31", {left, 0, middle, area.height}},
-                {"Panel32", {left + middle, 0, area.width - left - middle, area.height}},
-            };
-            for (const auto& column : columns) {
-                auto& panel = add<Panel>(column.name, sheet, column.bounds);
-                panel.setBevel(Bevel::None);
-            }
-            parent = find(entry.parent);
-        }
-        auto& notebook = add<PageControl>(entry.name, *parent, entry.bounds);
-        notebook.setTabStyle(entry.style);
-        notebook.setTabPosition(entry.position);
-        notebook.setMultiLine(entry.multiLine);
-        for (const TabEntry& tab : entry.tabs) add<TabSheet>(tab.sheet, notebook, {}).setText(tab.caption);
-        notebook.layoutSheets();
-        notebook.setActiveSheet(get<TabSheet>(entry.shownAtStart));
-    }
 }
 
 void Form1::buildPages() {

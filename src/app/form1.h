@@ -63,7 +63,6 @@ public:
     std::unique_ptr<ContactorCoilPage> contactorCoil;
 
 private:
-    void buildPageTree();
     void buildPages();
     void clearStartMarkers();
 

@@ -1,6 +1,7 @@
 #include "app/page_tree.h"
 
 #include "app/form1.h"
+#include "controls/form.h"
 
 namespace vt {
 
@@ -87,6 +88,43 @@ const std::vector<NotebookEntry>& notebookTable() {
          {{"TabSheet36", "555 budowa"}, {"TabSheet38", "555, 556"}}},
     };
     return table;
+}
+
+}  // namespace vt
+
+namespace vt {
+
+namespace {
+
+void addColumnPanels(Form& form) {
+    auto& sheet = form.get<TabSheet>("TabSheet1");
+    const Rect area = sheet.bounds();
+    const struct {
+        const char* name;
+        Rect bounds;
+    } columns[] = {
+        {"Panel17", {0, 0, kLeftWidth, area.height}},
+        {"Panel31", {kLeftWidth, 0, kMiddleWidth, area.height}},
+        {"Panel32", {kLeftWidth + kMiddleWidth, 0, kRightWidth, area.height}},
+    };
+    for (const auto& column : columns)
+        form.add<Panel>(column.name, sheet, column.bounds).setBevel(Bevel::None);
+}
+
+}  // namespace
+
+void buildPageTree(Form& form) {
+    for (const NotebookEntry& entry : notebookTable()) {
+        if (!form.find(entry.parent)) addColumnPanels(form);
+        auto& notebook = form.add<PageControl>(entry.name, *form.find(entry.parent), entry.bounds);
+        notebook.setTabStyle(entry.style);
+        notebook.setTabPosition(entry.position);
+        notebook.setMultiLine(entry.multiLine);
+        for (const TabEntry& tab : entry.tabs)
+            form.add<TabSheet>(tab.sheet, notebook, {}).setText(tab.caption);
+        notebook.layoutSheets();
+        notebook.setActiveSheet(form.get<TabSheet>(entry.shownAtStart));
+    }
 }
 
 }  // namespace vt

@@ -27,4 +27,11 @@ struct NotebookEntry {
 // In building order: a notebook's parent always comes before it.
 const std::vector<NotebookEntry>& notebookTable();
 
+class Form;
+
+// Builds the three column panels of "Elektronika" and every notebook of the
+// table with its tab sheets, the tabs of the start shown. The window builds
+// its pages into these sheets afterwards.
+void buildPageTree(Form& form);
+
 }  // namespace vt

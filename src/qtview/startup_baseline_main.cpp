@@ -21,30 +21,7 @@ std::unique_ptr<vt::Form> buildEmptyPageTree(vt::Services& services) {
     form->setLoading(true);
     form->setText(vt::kApplicationTitle);
     form->setBounds({0, 0, vt::kWindowWidth, vt::kWindowHeight});
-    for (const vt::NotebookEntry& entry : vt::notebookTable()) {
-        vt::Control* parent = form->find(entry.parent);
-        if (!parent) {
-            auto& sheet = form->get<vt::TabSheet>("TabSheet1");
-            const vt::Rect area = sheet.bounds();
-            const int left = 281, middle = 288;
-            const std::pair<const char*, vt::Rect> columns[] = {
-                {"Panel17", {0, 0, left, area.height}},
-                {"Panel31", {left, 0, middle, area.height}},
-                {"Panel32", {left + middle, 0, area.width - left - middle, area.height}},
-            };
-            for (const auto& [name, bounds] : columns)
-                form->add<vt::Panel>(name, sheet, bounds).setBevel(vt::Bevel::None);
-            parent = form->find(entry.parent);
-        }
-        auto& notebook = form->add<vt::PageControl>(entry.name, *parent, entry.bounds);
-        notebook.setTabStyle(entry.style);
-        notebook.setTabPosition(entry.position);
-        notebook.setMultiLine(entry.multiLine);
-        for (const vt::TabEntry& tab : entry.tabs)
-            form->add<vt::TabSheet>(tab.sheet, notebook, {}).setText(tab.caption);
-        notebook.layoutSheets();
-        notebook.setActiveSheet(form->get<vt::TabSheet>(entry.shownAtStart));
-    }
+    vt::buildPageTree(*form);
     form->setLoading(false);
     return form;
 }
