@@ -177,6 +177,12 @@ bool wheel(Control& control, bool up, int steps) {
     return true;
 }
 
+bool scroll(ScrollBox& box, int position) {
+    if (!reachable(box)) return false;
+    box.form().dispatch([&] { box.setVertPosition(position); });
+    return true;
+}
+
 bool selectTab(PageControl& notebook, int index) {
     if (!reachable(notebook) || index < 0 || index >= static_cast<int>(notebook.sheets().size()))
         return false;

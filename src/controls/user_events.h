@@ -23,6 +23,9 @@ bool selectCell(StringGrid& grid, int col, int row);
 bool track(TrackBar& trackBar, int position);
 bool upDown(UpDown& upDown, UpDownButton button);
 bool wheel(Control& control, bool up, int steps = 1);
+// Dragging a scroll box's scroll bar: the box takes the vertical position,
+// kept within its content.
+bool scroll(ScrollBox& box, int position);
 bool selectTab(PageControl& notebook, int index);
 
 // Whether the user can reach the control at all: it and its parents are

@@ -24,6 +24,8 @@ public:
 protected:
     void syncContent() override;
     std::optional<QPalette::ColorRole> colorRole() const override { return QPalette::Base; }
+    // Fusion paints a drop-down list (no edit part) as a button.
+    std::vector<QPalette::ColorRole> sameColorRoles() const override { return {QPalette::Button}; }
     TColor defaultColor() const override { return clWindow; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 

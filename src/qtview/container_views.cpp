@@ -28,25 +28,13 @@ ScrollBoxView::ScrollBoxView(ViewHost& host, ScrollBox& box, QWidget* parent)
     QScrollBar* bar = widget_->scrollBar();
     QObject::connect(bar, &QScrollBar::actionTriggered, this, [this, bar](int) {
         // The bar has moved its thumb already; the model decides where it ends.
-        scrollTowards(bar->sliderPosition());
+        const int wanted = bar->sliderPosition();
+        userEvent([&] { user::scroll(box_, wanted); });
         bar->setSliderPosition(box_.vertPosition());
     });
 }
 
 QWidget* ScrollBoxView::childArea() const { return widget_->content(); }
-
-void ScrollBoxView::scrollTowards(int target) {
-    userEvent([&] {
-        // One wheel step at a time, until the position reaches the target or
-        // stops moving.
-        while (box_.vertPosition() != target) {
-            const int before = box_.vertPosition();
-            const bool up = target < before;
-            if (!user::wheel(box_, up, 1) || box_.vertPosition() == before) break;
-            if ((box_.vertPosition() < target) != (before < target)) break;
-        }
-    });
-}
 
 void ScrollBoxView::syncContent() {
     widget_->setScroll(box_.vertPosition(), box_.contentHeight());

@@ -30,9 +30,6 @@ protected:
     std::optional<QPalette::ColorRole> colorRole() const override { return QPalette::Window; }
 
 private:
-    // The scroll bar asks for a position: the view gets there in wheel steps.
-    void scrollTowards(int target);
-
     ScrollBox& box_;
     ScrollBoxWidget* widget_;
 };

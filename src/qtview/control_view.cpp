@@ -10,18 +10,6 @@
 
 namespace vt::qtview {
 
-namespace {
-
-MouseButton toMouseButton(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::RightButton: return MouseButton::Right;
-        case Qt::MiddleButton: return MouseButton::Middle;
-        default: return MouseButton::Left;
-    }
-}
-
-}  // namespace
-
 ControlView::ControlView(ViewHost& host, Control& control, QWidget* widget)
     : QObject(widget), host_(host), control_(control), widget_(widget) {
     widget_->setObjectName(toQString(control.name()));
@@ -91,7 +79,10 @@ void ControlView::syncPalette() {
         for (auto r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             own.setColor(r, text);
     }
-    if (!plainColor) own.setColor(*role, toQColor(color));
+    if (!plainColor) {
+        own.setColor(*role, toQColor(color));
+        for (auto r : sameColorRoles()) own.setColor(r, toQColor(color));
+    }
     widget_->setPalette(own);
     paletteSet_ = true;
 }

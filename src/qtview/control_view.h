@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "controls/control.h"
 
@@ -44,6 +45,8 @@ protected:
     virtual void syncContent() {}
     // The palette role that shows the control's colour, if it shows one.
     virtual std::optional<QPalette::ColorRole> colorRole() const { return std::nullopt; }
+    // Further roles that show the same colour (a drop-down list's face).
+    virtual std::vector<QPalette::ColorRole> sameColorRoles() const { return {}; }
     // The colour the role has anyway (no palette needed for it).
     virtual TColor defaultColor() const { return clBtnFace; }
 

@@ -1,43 +1,62 @@
 #include "qtview/grid_table.h"
 
-#include <QHeaderView>
+#include <QAbstractButton>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
+#include "qtview/grid_header.h"
 #include "qtview/grid_table_model.h"
+#include "qtview/qt_convert.h"
 
 namespace vt::qtview {
 
-namespace {
-
-// Text sits 2 pixels in from the cell's top-left corner.
-constexpr int kTextInset = 2;
-
-MouseButton toMouseButton(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::RightButton: return MouseButton::Right;
-        case Qt::MiddleButton: return MouseButton::Middle;
-        default: return MouseButton::Left;
-    }
-}
-
-}  // namespace
-
-GridTable::GridTable(QWidget* parent) : QTableView(parent) {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+GridTable::GridTable(QWidget* parent)
+    : QTableView(parent), columnHeader_(new GridHeader(Qt::Horizontal, this)),
+      rowHeader_(new GridHeader(Qt::Vertical, this)) {
+    setHorizontalHeader(columnHeader_);
+    setVerticalHeader(rowHeader_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
-    setCornerButtonEnabled(false);
     setTabKeyNavigation(false);
     setItemDelegate(new GridCellDelegate(this));
+    QObject::connect(columnHeader_, &GridHeader::fixedCellPressed, this,
+                     [this](MouseButton button, int col) { emit cellPressed(button, col, -1); });
+    QObject::connect(rowHeader_, &GridHeader::fixedCellPressed, this,
+                     [this](MouseButton button, int row) { emit cellPressed(button, -1, row); });
+    // The corner button is the fixed cell (0, 0): it paints that cell and
+    // passes presses on, it never selects the whole table.
+    corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_) corner_->installEventFilter(this);
+}
+
+QWidget* GridTable::corner() const { return corner_; }
+
+bool GridTable::eventFilter(QObject* watched, QEvent* event) {
+    if (corner_ && watched == corner_) return cornerEvent(event);
+    return QTableView::eventFilter(watched, event);
+}
+
+bool GridTable::cornerEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Paint: {
+            QPainter painter(corner_);
+            const QRect box = corner_->rect();
+            painter.fillRect(box, gridLineColor(*this));
+            const auto* grid = dynamic_cast<const GridTableModel*>(model());
+            paintFixedCell(painter, box.adjusted(0, 0, -1, -1), palette(), font(),
+                           grid ? grid->cornerText() : QString());
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            emit cellPressed(toMouseButton(static_cast<QMouseEvent*>(event)->button()), -1, -1);
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: return true;
+        default: return false;
+    }
 }
 
 void GridTable::mousePressEvent(QMouseEvent* event) {
@@ -68,39 +87,37 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
     const QRect box = option.rect;
     const QPalette& palette = option.palette;
-    const bool fixed = index.data(GridTableModel::kFixedRole).toBool();
+    if (index.data(GridTableModel::kFixedRole).toBool()) {
+        paintFixedCell(*painter, box, palette, option.font,
+                       index.data(Qt::DisplayRole).toString());
+        return;
+    }
     const bool current = option.state & QStyle::State_Selected;
     QColor text = palette.color(QPalette::Text);
     QFont font = option.font;
+    const QVariant background = index.data(Qt::BackgroundRole);
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    const QVariant ownFont = index.data(Qt::FontRole);
+    QColor fill = background.isValid() ? background.value<QBrush>().color()
+                                       : palette.color(QPalette::Base);
+    if (foreground.isValid()) text = foreground.value<QBrush>().color();
+    if (ownFont.isValid()) font.setBold(ownFont.value<QFont>().bold());
+    if (current && !ownerDrawn_) {
+        fill = palette.color(QPalette::Highlight);
+        text = palette.color(QPalette::HighlightedText);
+    }
     painter->save();
-    if (fixed) {
-        const QBrush face = palette.brush(QPalette::Button);
-        qDrawShadePanel(painter, box, palette, false, 1, &face);
-        text = palette.color(QPalette::ButtonText);
-    } else {
-        const QVariant background = index.data(Qt::BackgroundRole);
-        const QVariant foreground = index.data(Qt::ForegroundRole);
-        const QVariant ownFont = index.data(Qt::FontRole);
-        QColor fill = background.isValid() ? background.value<QBrush>().color()
-                                           : palette.color(QPalette::Base);
-        if (foreground.isValid()) text = foreground.value<QBrush>().color();
-        if (ownFont.isValid()) font.setBold(ownFont.value<QFont>().bold());
-        if (current && !ownerDrawn_) {
-            fill = palette.color(QPalette::Highlight);
-            text = palette.color(QPalette::HighlightedText);
-        }
-        painter->fillRect(box, fill);
-        if (current && ownerDrawn_) {
-            QPen dotted(text, 1, Qt::DotLine);
-            painter->setPen(dotted);
-            painter->drawRect(box.adjusted(0, 0, -1, -1));
-        }
+    painter->fillRect(box, fill);
+    if (current && ownerDrawn_) {
+        QPen dotted(text, 1, Qt::DotLine);
+        painter->setPen(dotted);
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
     }
     painter->setClipRect(box);
     painter->setFont(font);
     painter->setPen(text);
-    painter->drawText(box.adjusted(kTextInset, kTextInset, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                      index.data(Qt::DisplayRole).toString());
+    painter->drawText(box.adjusted(kCellTextInset, kCellTextInset, 0, 0),
+                      Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
     painter->restore();
 }
 

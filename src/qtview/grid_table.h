@@ -1,6 +1,7 @@
-// The table widget of a string grid: a QTableView without Qt headers whose
-// mouse presses go to the model as grid mouse-downs (the model moves the
-// current cell), and a delegate that paints fixed cells as header cells.
+// The table widget of a string grid: a QTableView whose headers show the
+// grid's fixed row and column (see GridTableModel), whose mouse presses go to
+// the model as grid mouse-downs (the model moves the current cell), and a
+// delegate that paints the remaining fixed cells as header cells.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -8,14 +9,24 @@
 
 #include "controls/control.h"
 
+class QAbstractButton;
+
 namespace vt::qtview {
+
+class GridHeader;
 
 class GridTable : public QTableView {
     Q_OBJECT
 public:
     explicit GridTable(QWidget* parent);
 
+    GridHeader* columnHeader() const { return columnHeader_; }
+    GridHeader* rowHeader() const { return rowHeader_; }
+    // The square where the two headers meet: the fixed cell (0, 0).
+    QWidget* corner() const;
+
 signals:
+    // Table coordinates; -1 is the header (the fixed row or column).
     void cellPressed(vt::MouseButton button, int col, int row);
 
 protected:
@@ -23,6 +34,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool cornerEvent(QEvent* event);
+
+    GridHeader* columnHeader_;
+    GridHeader* rowHeader_;
+    QAbstractButton* corner_ = nullptr;
 };
 
 class GridCellDelegate : public QStyledItemDelegate {

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <algorithm>
 
 #include "qtview/qt_convert.h"
 
@@ -17,6 +18,9 @@ void GridTableModel::rememberShape() {
     cols_ = grid_.colCount();
     fixedRows_ = grid_.fixedRows();
     fixedCols_ = grid_.fixedCols();
+    // A header holds one line of fixed cells: more stay ordinary rows/columns.
+    headerRows_ = fixedRows_ == 1 && rows_ > 0 ? 1 : 0;
+    headerCols_ = fixedCols_ == 1 && cols_ > 0 ? 1 : 0;
 }
 
 bool GridTableModel::shapeChanged() const {
@@ -31,29 +35,55 @@ void GridTableModel::resetShape() {
 }
 
 void GridTableModel::cellsChanged(int firstRow, int lastRow, int firstCol, int lastCol) {
-    if (rows_ == 0 || cols_ == 0) return;
-    emit dataChanged(index(std::clamp(firstRow, 0, rows_ - 1), std::clamp(firstCol, 0, cols_ - 1)),
-                     index(std::clamp(lastRow, 0, rows_ - 1), std::clamp(lastCol, 0, cols_ - 1)));
+    const int rows = rowCount();
+    const int cols = columnCount();
+    if (cols == 0) return;
+    firstCol = std::clamp(firstCol, 0, cols - 1);
+    lastCol = std::clamp(lastCol, 0, cols - 1);
+    if (headerRows_ > 0) emit headerDataChanged(Qt::Horizontal, firstCol, lastCol);
+    if (rows == 0 || lastRow < firstRow) return;
+    firstRow = std::clamp(firstRow, 0, rows - 1);
+    lastRow = std::clamp(lastRow, 0, rows - 1);
+    if (headerCols_ > 0) emit headerDataChanged(Qt::Vertical, firstRow, lastRow);
+    emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));
 }
 
 // The counts are those the views know, not the grid's live ones: between a
 // change and the next refresh the views must see a consistent shape.
 int GridTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_;
+    return parent.isValid() ? 0 : rows_ - headerRows_;
 }
 
 int GridTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : cols_;
+    return parent.isValid() ? 0 : cols_ - headerCols_;
+}
+
+QModelIndex GridTableModel::viewIndex(int col, int row) const {
+    return index(row - headerRows_, col - headerCols_);
+}
+
+QString GridTableModel::cornerText() const {
+    if (headerRows_ == 0 || headerCols_ == 0) return {};
+    return toQString(grid_.cell(0, 0));
 }
 
 bool GridTableModel::isFixed(int col, int row) const {
     return col < fixedCols_ || row < fixedRows_;
 }
 
+QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal && headerRows_ > 0)
+        return toQString(grid_.cell(gridCol(section), 0));
+    if (orientation == Qt::Vertical && headerCols_ > 0)
+        return toQString(grid_.cell(0, gridRow(section)));
+    return {};
+}
+
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const int col = index.column();
-    const int row = index.row();
+    const int col = gridCol(index.column());
+    const int row = gridRow(index.row());
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole: return toQString(grid_.cell(col, row));
@@ -80,7 +110,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    if (isFixed(index.column(), index.row())) return Qt::ItemIsEnabled;
+    if (isFixed(gridCol(index.column()), gridRow(index.row()))) return Qt::ItemIsEnabled;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (grid_.editable()) flags |= Qt::ItemIsEditable;
     return flags;
@@ -88,7 +118,7 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
 
 bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || !onEdit) return false;
-    onEdit(index.column(), index.row(), value.toString());
+    onEdit(gridCol(index.column()), gridRow(index.row()), value.toString());
     return true;
 }
 

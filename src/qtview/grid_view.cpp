@@ -1,8 +1,9 @@
 #include "qtview/grid_view.h"
 
-#include <QHeaderView>
+#include <algorithm>
 
 #include "controls/user_events.h"
+#include "qtview/grid_header.h"
 #include "qtview/grid_table.h"
 #include "qtview/grid_table_model.h"
 #include "qtview/qt_convert.h"
@@ -23,14 +24,16 @@ StringGridView::StringGridView(ViewHost& host, StringGrid& grid, QWidget* parent
         userEvent([&] { user::editCell(grid_, col, row, toStd(text)); });
     };
     QObject::connect(table_, &GridTable::cellPressed, this,
-                     [this](MouseButton button, int col, int row) {
+                     [this](MouseButton button, int viewCol, int viewRow) {
+                         const int col = model_->gridCol(viewCol), row = model_->gridRow(viewRow);
                          userEvent([&] { user::gridMouseDown(grid_, button, col, row); });
                      });
     QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
                      [this](const QModelIndex& current) {
                          // Moves made by the view's own update are not the user's.
                          if (this->host().syncing() || !current.isValid()) return;
-                         const int col = current.column(), row = current.row();
+                         const int col = model_->gridCol(current.column());
+                         const int row = model_->gridRow(current.row());
                          if (col == grid_.col() && row == grid_.row()) return;
                          userEvent([&] { user::selectCell(grid_, col, row); });
                      });
@@ -65,17 +68,24 @@ void StringGridView::syncScrollBars() {
 }
 
 void StringGridView::syncSizes() {
-    QHeaderView* rows = table_->verticalHeader();
     const int rowHeight = grid_.defaultRowHeight() + kGridLine;
+    GridHeader* rows = table_->rowHeader();
     if (rows->defaultSectionSize() != rowHeight) rows->setDefaultSectionSize(rowHeight);
-    for (int c = 0; c < grid_.colCount(); ++c) {
-        const int width = grid_.colWidth(c) + kGridLine;
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const int width = grid_.colWidth(model_->gridCol(c)) + kGridLine;
         if (table_->columnWidth(c) != width) table_->setColumnWidth(c, width);
     }
+    // The headers are the fixed row and column, as high and wide as they.
+    GridHeader* cols = table_->columnHeader();
+    cols->setThickness(rowHeight);
+    rows->setThickness(grid_.colWidth(0) + kGridLine);
+    const bool colsShown = model_->headerRows() > 0, rowsShown = model_->headerCols() > 0;
+    if (cols->isHidden() == colsShown) cols->setVisible(colsShown);
+    if (rows->isHidden() == rowsShown) rows->setVisible(rowsShown);
 }
 
 void StringGridView::syncCurrentCell() {
-    const QModelIndex target = model_->index(grid_.row(), grid_.col());
+    const QModelIndex target = model_->viewIndex(grid_.col(), grid_.row());
     if (!target.isValid() || table_->currentIndex() == target) return;
     table_->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
     table_->scrollTo(target);
@@ -83,14 +93,16 @@ void StringGridView::syncCurrentCell() {
 
 void StringGridView::repaintVisibleCells() {
     const QRect area = table_->viewport()->rect();
-    const int top = table_->rowAt(area.top());
     const int left = table_->columnAt(area.left());
-    if (top < 0 || left < 0) return;
-    int bottom = table_->rowAt(area.bottom());
+    if (left < 0) return;
     int right = table_->columnAt(area.right());
-    if (bottom < 0) bottom = model_->rowCount() - 1;
     if (right < 0) right = model_->columnCount() - 1;
-    model_->cellsChanged(top, bottom, left, right);
+    // With no row in sight only the header row is repainted.
+    const int top = table_->rowAt(area.top());
+    int bottom = top < 0 ? -1 : table_->rowAt(area.bottom());
+    if (top >= 0 && bottom < 0) bottom = model_->rowCount() - 1;
+    model_->cellsChanged(std::max(top, 0), bottom, left, right);
+    if (QWidget* corner = table_->corner(); corner && corner->isVisible()) corner->update();
 }
 
 }  // namespace vt::qtview

@@ -18,4 +18,12 @@ QFont toQFont(const Font& font, const QFont& base) {
     return result;
 }
 
+MouseButton toMouseButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton: return MouseButton::Right;
+        case Qt::MiddleButton: return MouseButton::Middle;
+        default: return MouseButton::Left;
+    }
+}
+
 }  // namespace vt::qtview

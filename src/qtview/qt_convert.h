@@ -22,6 +22,8 @@ inline std::string toStd(const QString& text) { return text.toStdString(); }
 
 QColor toQColor(TColor color);
 
+MouseButton toMouseButton(Qt::MouseButton button);
+
 // Pixel size of a model font size, in proportion to the window font.
 int pixelSizeForPoints(int points);
 

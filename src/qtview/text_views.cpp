@@ -114,6 +114,7 @@ void PanelView::syncContent() {
     if (panel_.bevel() == Bevel::Lowered) frame = QFrame::Panel | QFrame::Sunken;
     if (widget_->frameStyle() != frame) widget_->setFrameStyle(frame);
     widget_->setCaption(toQString(panel_.text()));
+    widget_->setCaptionAlignment(toQtAlignment(panel_.alignment()));
 }
 
 // ---- Rich edit

@@ -1,8 +1,11 @@
 // The generic view over a small form of its own: every user action reaches
 // the model through its user events, the widgets show what the model then
-// holds, and grids read their cells on demand.
+// holds (colours and caption placement included), and grids read their cells
+// on demand with their fixed row and column as the table's headers.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -11,6 +14,9 @@
 #include <QTest>
 
 #include "gui_fixture.h"
+#include "qtview/grid_table.h"
+#include "qtview/panel_widget.h"
+#include "qtview/scroll_box_widget.h"
 
 using vt::guitest::GuiFixture;
 
@@ -63,12 +69,25 @@ std::unique_ptr<vt::Form> testForm(vt::Services& services) {
     bar.setRange(0, 10);
     bar.onChange = [] { ++seen->trackChanges; };
 
+    auto& tile = form->add<vt::Panel>("Panel1", *form, {200, 74, 150, 21});
+    tile.setBevel(vt::Bevel::Lowered);
+    tile.setAlignment(vt::Alignment::Left);
+    tile.setColor(vt::clWhite);
+    tile.setText("kafel");
+
+    auto& scroller = form->add<vt::ScrollBox>("ScrollBox1", *form, {10, 310, 200, 80});
+    scroller.setContentHeight(300);
+
     auto& grid = form->add<vt::StringGrid>("sg", *form, {10, 100, 380, 200});
     grid.setColCount(4);
     grid.setRowCount(1000000);
     grid.setEditable(true);
     grid.setCell(0, 0, "nr");
+    grid.setCell(2, 0, "druga");
+    grid.setCell(0, 7, "7");
     grid.setCell(1, 999999, "ostatni");
+    grid.setColWidth(0, 40);
+    grid.setColWidth(2, 90);
     grid.onCellMouseDown = [](vt::MouseButton, int col, int row) {
         seen->cellPresses.push_back(std::to_string(col) + "," + std::to_string(row));
     };
@@ -79,8 +98,24 @@ std::unique_ptr<vt::Form> testForm(vt::Services& services) {
     return form;
 }
 
+// The test grid's fixed row and column are the table's headers, so its cell
+// (col, row) is the table's (row - 1, col - 1).
+QModelIndex viewIndex(QTableView* table, int col, int row) {
+    return table->model()->index(row - 1, col - 1);
+}
+
 QPoint cellCentre(QTableView* table, int col, int row) {
-    return table->visualRect(table->model()->index(row, col)).center();
+    return table->visualRect(viewIndex(table, col, row)).center();
+}
+
+// Pixels of an image in this rectangle that are much darker than the rest:
+// drawn text or a shadow line.
+int darkPixels(const QImage& image, const QRect& area) {
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) ++dark;
+    return dark;
 }
 
 }  // namespace
@@ -95,9 +130,14 @@ private slots:
     void typedTextUpdatesDirtyControlsAndFocus();
     void readOnlyFieldKeepsItsColour();
     void sliderMovesTheModel();
+    void comboShowsTheModelColour();
+    void panelCaptionFollowsItsAlignment();
+    void scrollBarDragGoesThroughTheModel();
+    void fixedRowAndColumnAreTheHeaders();
     void gridPressMovesTheCurrentCell();
     void gridEditCommitsToTheModel();
-    void millionRowGridReadsCellsOnDemand();
+    void cellStyleAppliesToTheDataCells();
+    void millionRowGridBuildsFastAndReadsCellsOnDemand();
 
 private:
     Seen seen_;
@@ -168,24 +208,117 @@ void WidgetsTest::sliderMovesTheModel() {
     QCOMPARE(seen_.trackChanges, 1);
 }
 
+void WidgetsTest::comboShowsTheModelColour() {
+    GuiFixture gui(testForm);
+    auto* combo = gui.widget<QComboBox>("ComboBox1");
+    auto& list = gui.form().get<vt::ComboBox>("ComboBox1");
+    const QColor plainFace = combo->palette().color(QPalette::Button);
+    list.setColor(vt::clYellow);
+    gui.window().host().refresh();
+    // A drop-down list shows its colour on its face, not only in its list.
+    QCOMPARE(combo->palette().color(QPalette::Base), QColor(Qt::yellow));
+    QCOMPARE(combo->palette().color(QPalette::Button), QColor(Qt::yellow));
+    const QImage face = combo->grab().toImage();
+    const QColor middle = face.pixelColor(combo->width() / 3, combo->height() / 2);
+    QVERIFY2(middle.red() > 200 && middle.green() > 200 && middle.blue() < 150,
+             qPrintable(middle.name()));
+    list.setColor(vt::clWindow);
+    gui.window().host().refresh();
+    QCOMPARE(combo->palette().color(QPalette::Button), plainFace);
+}
+
+void WidgetsTest::panelCaptionFollowsItsAlignment() {
+    GuiFixture gui(testForm);
+    auto* panel = gui.widget<vt::qtview::PanelWidget>("Panel1");
+    QVERIFY(panel);
+    QCOMPARE(panel->captionAlignment(), Qt::AlignLeft);
+    const QImage left = panel->grab().toImage();
+    const int w = panel->width(), h = panel->height();
+    // The caption sits in the left part; the sunken bevel darkens the top edge
+    // and leaves the bottom edge light.
+    QVERIFY(darkPixels(left, QRect(2, 2, w / 3, h - 4)) > 0);
+    QCOMPARE(darkPixels(left, QRect(w / 2, 2, w / 2 - 2, h - 4)), 0);
+    QVERIFY(qGray(left.pixel(w / 2, 0)) < qGray(left.pixel(w / 2, h / 2)));
+    QVERIFY(qGray(left.pixel(w / 2, h - 1)) > qGray(left.pixel(w / 2, 0)));
+
+    gui.form().get<vt::Panel>("Panel1").setAlignment(vt::Alignment::Center);
+    gui.window().host().refresh();
+    QCOMPARE(panel->captionAlignment(), Qt::AlignHCenter);
+    const QImage centred = panel->grab().toImage();
+    QCOMPARE(darkPixels(centred, QRect(2, 2, w / 4, h - 4)), 0);
+    QVERIFY(darkPixels(centred, QRect(w / 3, 2, w / 3, h - 4)) > 0);
+}
+
+void WidgetsTest::scrollBarDragGoesThroughTheModel() {
+    GuiFixture gui(testForm);
+    auto* box = gui.widget<vt::qtview::ScrollBoxWidget>("ScrollBox1");
+    QVERIFY(box && box->scrollBar()->isVisible());
+    QCOMPARE(box->scrollBar()->maximum(), 220);
+    // The thumb dragged to any position: the model takes exactly that one,
+    // with no wheel handler involved.
+    box->scrollBar()->setSliderPosition(137);
+    QCOMPARE(gui.form().get<vt::ScrollBox>("ScrollBox1").vertPosition(), 137);
+    QCOMPARE(box->content()->y(), -137);
+    QCOMPARE(box->scrollBar()->value(), 137);
+}
+
+void WidgetsTest::fixedRowAndColumnAreTheHeaders() {
+    GuiFixture gui(testForm);
+    auto* table = gui.widget<vt::qtview::GridTable>("sg");
+    QVERIFY(table);
+    const auto& grid = gui.form().get<vt::StringGrid>("sg");
+    QHeaderView* top = table->horizontalHeader();
+    QHeaderView* side = table->verticalHeader();
+    QVERIFY(top->isVisible() && side->isVisible() && table->corner()->isVisible());
+    // As high as a row and as wide as the fixed column, grid line included.
+    QCOMPARE(top->height(), grid.defaultRowHeight() + 1);
+    QCOMPARE(side->width(), grid.colWidth(0) + 1);
+    QCOMPARE(table->columnWidth(1), grid.colWidth(2) + 1);
+    QAbstractItemModel* model = table->model();
+    QCOMPARE(model->columnCount(), 3);
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("druga"));
+    QCOMPARE(model->headerData(6, Qt::Vertical).toString(), QString("7"));
+    QCOMPARE(viewIndex(table, 1, 999999).data().toString(), QString("ostatni"));
+
+    const QRect fixedRow = top->geometry();
+    const QRect secondHeading(top->sectionViewportPosition(1), 0, top->sectionSize(1),
+                              top->height());
+    QVERIFY(darkPixels(top->grab().toImage(), secondHeading.adjusted(1, 1, -2, -2)) > 0);
+    table->scrollToBottom();
+    QVERIFY(table->rowAt(0) > 999000);
+    QCOMPARE(top->geometry(), fixedRow);
+    QVERIFY(top->isVisible());
+    QVERIFY(darkPixels(top->grab().toImage(), secondHeading.adjusted(1, 1, -2, -2)) > 0);
+}
+
 void WidgetsTest::gridPressMovesTheCurrentCell() {
     GuiFixture gui(testForm);
-    auto* table = gui.widget<QTableView>("sg");
+    auto* table = gui.widget<vt::qtview::GridTable>("sg");
     QVERIFY(table);
     const auto& grid = gui.form().get<vt::StringGrid>("sg");
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellCentre(table, 2, 3));
     QCOMPARE(grid.col(), 2);
     QCOMPARE(grid.row(), 3);
-    QCOMPARE(table->currentIndex(), table->model()->index(3, 2));
-    // A fixed cell takes the press but never becomes current.
-    QTest::mouseClick(table->viewport(), Qt::RightButton, {}, cellCentre(table, 0, 0));
+    QCOMPARE(table->currentIndex(), viewIndex(table, 2, 3));
+    // Fixed cells (the headers and their corner) take the press with their
+    // grid coordinates but never become current.
+    QHeaderView* top = table->horizontalHeader();
+    QHeaderView* side = table->verticalHeader();
+    QTest::mouseClick(top->viewport(), Qt::RightButton, {},
+                      QPoint(top->sectionViewportPosition(1) + 5, 5));
+    QTest::mouseClick(side->viewport(), Qt::LeftButton, {},
+                      QPoint(5, side->sectionViewportPosition(4) + 5));
+    QTest::mouseClick(table->corner(), Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(grid.col(), 2);
     QCOMPARE(grid.row(), 3);
-    QCOMPARE(seen_.cellPresses, (std::vector<std::string>{"2,3", "0,0"}));
-    QVERIFY(!(table->model()->flags(table->model()->index(0, 1)) & Qt::ItemIsSelectable));
+    QCOMPARE(seen_.cellPresses, (std::vector<std::string>{"2,3", "2,0", "0,5", "0,0"}));
     // Arrow keys move the current cell through the model too.
     QTest::keyClick(table, Qt::Key_Down);
     QCOMPARE(grid.row(), 4);
+    QTest::keyClick(table, Qt::Key_Left);
+    QTest::keyClick(table, Qt::Key_Left);
+    QCOMPARE(grid.col(), 1);
+    QCOMPARE(table->currentIndex(), viewIndex(table, 1, 4));
 }
 
 void WidgetsTest::gridEditCommitsToTheModel() {
@@ -199,21 +332,51 @@ void WidgetsTest::gridEditCommitsToTheModel() {
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(gui.form().get<vt::StringGrid>("sg").cell(1, 2), std::string("abc"));
     QCOMPARE(seen_.cellEdits, std::vector<std::string>{"1,2=abc"});
-    QCOMPARE(table->model()->index(2, 1).data().toString(), QString("abc"));
+    QCOMPARE(viewIndex(table, 1, 2).data().toString(), QString("abc"));
 }
 
-void WidgetsTest::millionRowGridReadsCellsOnDemand() {
+void WidgetsTest::cellStyleAppliesToTheDataCells() {
     GuiFixture gui(testForm);
     auto* table = gui.widget<QTableView>("sg");
-    QCOMPARE(table->model()->rowCount(), 1000000);
+    auto& grid = gui.form().get<vt::StringGrid>("sg");
+    grid.cellStyle = [](int col, int row) {
+        const bool marked = col == 2 && row == 3;
+        return vt::CellStyle{marked ? vt::clYellow : vt::clWindow, vt::clWindowText, marked};
+    };
+    grid.invalidate();
+    gui.window().host().refresh();
+    const auto background = [&](int col, int row) {
+        return viewIndex(table, col, row).data(Qt::BackgroundRole).value<QBrush>().color();
+    };
+    QCOMPARE(background(2, 3), QColor(Qt::yellow));
+    QVERIFY(viewIndex(table, 2, 3).data(Qt::FontRole).value<QFont>().bold());
+    QCOMPARE(background(1, 2), QColor(Qt::white));
+    QCOMPARE(background(3, 4), QColor(Qt::white));
+    const QImage cells = table->viewport()->grab().toImage();
+    QCOMPARE(cells.pixelColor(table->visualRect(viewIndex(table, 2, 3)).center() + QPoint(0, 5)),
+             QColor(Qt::yellow));
+}
+
+void WidgetsTest::millionRowGridBuildsFastAndReadsCellsOnDemand() {
+    QElapsedTimer clock;
+    clock.start();
+    GuiFixture gui(testForm);
+    auto* table = gui.widget<QTableView>("sg");
+    QVERIFY(table->isVisible());
+    // Nothing is done per row: the whole window is up well within a second.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(table->model()->rowCount(), 999999);
     table->scrollToBottom();
-    QCOMPARE(table->model()->index(999999, 1).data().toString(), QString("ostatni"));
+    QCOMPARE(viewIndex(table, 1, 999999).data().toString(), QString("ostatni"));
     QVERIFY(table->verticalScrollBar()->maximum() > 999000);
     // A change made by a handler reaches the shown cell after the event.
     auto& grid = gui.form().get<vt::StringGrid>("sg");
     grid.setCell(1, 999998, "zmiana");
+    grid.setCell(0, 999998, "przedostatni");
     gui.window().host().refresh();
-    QCOMPARE(table->model()->index(999998, 1).data().toString(), QString("zmiana"));
+    QCOMPARE(viewIndex(table, 1, 999998).data().toString(), QString("zmiana"));
+    QCOMPARE(table->model()->headerData(999997, Qt::Vertical).toString(),
+             QString("przedostatni"));
 }
 
 QTEST_MAIN(WidgetsTest)

@@ -1,7 +1,7 @@
 // The control model's rules that page logic relies on: the text-setting rule
 // and nested change handlers, which program changes raise events, radio
 // groups, grid sizes, the canvas display list, the dispatcher's error box,
-// what a user cannot do, loading, and the dirty list.
+// what a user cannot do, scroll box dragging, loading, and the dirty list.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -436,6 +436,50 @@ TEST_F(ControlModel, ReadOnlyFieldsNonEditableGridsAndListsRefuseTyping) {
     list.setStyle(ComboStyle::DropDownList);
     EXPECT_FALSE(user::typeKeys(list, "a"));
     EXPECT_EQ(list.text(), "");
+}
+
+// ---------------------------------------------------------------- scroll box dragging
+
+struct ScrollCase {
+    int requested;
+    int expected;  // a 100-pixel box over 350 pixels of content scrolls 0..250
+};
+
+class ScrollBoxDrag : public ::testing::TestWithParam<ScrollCase> {};
+
+TEST_P(ScrollBoxDrag, TakesThePositionWithinItsContent) {
+    ScriptedServices services;
+    Form form("Form1", services);
+    auto& box = form.add<ScrollBox>("ScrollBox1", form, Rect{0, 0, 200, 100});
+    box.setContentHeight(350);
+    box.setVertPosition(40);
+    form.takeDirty();
+
+    EXPECT_TRUE(user::scroll(box, GetParam().requested));
+    EXPECT_EQ(box.vertPosition(), GetParam().expected);
+    // Only a real move marks the box for repainting.
+    EXPECT_EQ(form.takeDirty().size(), GetParam().expected == 40 ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlModel, ScrollBoxDrag,
+                         ::testing::Values(ScrollCase{120, 120}, ScrollCase{0, 0},
+                                           ScrollCase{250, 250}, ScrollCase{40, 40},
+                                           ScrollCase{-30, 0}, ScrollCase{900, 250}));
+
+TEST_F(ControlModel, HiddenOrDisabledScrollBoxDoesNotMove) {
+    auto& box = form.add<ScrollBox>("ScrollBox1", form, Rect{0, 0, 200, 100});
+    box.setContentHeight(350);
+    for (Obstacle obstacle : {obstacles()[0], obstacles()[1]}) {
+        SCOPED_TRACE(obstacle.name);
+        box.setVisible(true);
+        box.setEnabled(true);
+        obstacle.apply(form, box);
+        EXPECT_FALSE(user::scroll(box, 100));
+        EXPECT_EQ(box.vertPosition(), 0);
+    }
+    box.setEnabled(true);
+    EXPECT_TRUE(user::scroll(box, 100));
+    EXPECT_EQ(box.vertPosition(), 100);
 }
 
 // ---------------------------------------------------------------- loading and dirty list
