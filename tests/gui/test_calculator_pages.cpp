@@ -1,0 +1,82 @@
+// Every calculator page in the real window: typing into one field like a user
+// recalculates the page at once, and the result widget shows it.
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "gui_fixture.h"
+
+using vt::guitest::GuiFixture;
+
+class CalculatorPagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typingRecalculates_data();
+    void typingRecalculates();
+};
+
+void CalculatorPagesTest::typingRecalculates_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("marker");
+
+    // Each row changes one input from the form's values; the expected text
+    // follows the page's formula and rounding.
+    QTest::newRow("Opór: S = 2 mm² halves R")
+        << "TabSheet25" << "Edit12" << "2" << "Edit19" << "0,17" << "Label93";
+    QTest::newRow("Mostek: R4 = 4700")
+        << "TabSheet28" << "Edit18" << "4700" << "Label149" << "Rx = 21276,6" << "Label273";
+    QTest::newRow("LED: 20 mA")
+        << "TabSheet29" << "Edit2" << "20" << "Edit5" << "190" << "Label267";
+    QTest::newRow("LED: power at 20 mA")
+        << "TabSheet29" << "Edit2" << "20" << "Label135" << "P = 0,076 W" << "Label267";
+    QTest::newRow("Ładunek: 24 V")
+        << "TabSheet31" << "Edit9" << "24" << "Label97" << "Q = 1,13 C" << "Label11";
+    QTest::newRow("Rw: 500 Ω load")
+        << "TabSheet59" << "Edit82" << "500" << "Label515" << "Rw=45,45Ω" << "Label513";
+    QTest::newRow("dB: P1 = 100 W")
+        << "TabSheet33" << "Edit61" << "100" << "Edit60" << "20" << "";
+    QTest::newRow("LM317: Vo = 5 V")
+        << "TabSheet22" << "Edit29" << "5" << "Edit28" << "540" << "Label296";
+    QTest::newRow("niestabilizowany: Iwy = 2 A")
+        << "TabSheet23" << "Edit26" << "2" << "Label287" << "P = 14 W" << "Label86";
+    QTest::newRow("Cewka powietrzna: 100 turns")
+        << "TabSheet11" << "Edit53" << "100" << "Label318" << "L = 98,63µH" << "Label319";
+    QTest::newRow("na rdzeniu: 2000 µH")
+        << "TabSheet12" << "Edit48" << "2000" << "Label31" << "z = 53zw." << "Label130";
+    QTest::newRow("stycznik: 24 V")
+        << "TabSheet13" << "Edit46" << "24" << "Label306" << "z = 68zw." << "Label317";
+}
+
+void CalculatorPagesTest::typingRecalculates() {
+    QFETCH(QString, sheet);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QFETCH(QString, expected);
+    QFETCH(QString, marker);
+
+    GuiFixture gui;
+    gui.showSheet(sheet.toStdString());
+    auto* input = gui.widget<QLineEdit>(field.toStdString());
+    QVERIFY(input && input->isVisible());
+
+    GuiFixture::typeInto(input, typed);
+
+    QWidget* output = gui.widget(result.toStdString());
+    QVERIFY(output && output->isVisible());
+    QCOMPARE(output->property("text").toString(), expected);
+    if (!marker.isEmpty()) {
+        auto* flag = gui.widget<QLabel>(marker.toStdString());
+        QVERIFY(flag);
+        // The unregulated supply page leaves ". " after a good run.
+        QVERIFY2(!flag->text().contains("!!!"), qPrintable(flag->text()));
+    }
+    gui.services().verifyAllUsed();
+}
+
+QTEST_MAIN(CalculatorPagesTest)
+#include "test_calculator_pages.moc"
