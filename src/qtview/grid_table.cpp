@@ -1,6 +1,7 @@
 #include "qtview/grid_table.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -82,6 +83,17 @@ void GridTable::mouseDoubleClickEvent(QMouseEvent* event) {
 // The current cell moves only through the model; dragging selects nothing.
 void GridTable::mouseMoveEvent(QMouseEvent*) {}
 void GridTable::mouseReleaseEvent(QMouseEvent*) {}
+
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        auto* self = const_cast<GridCellDelegate*>(this);
+        QObject::connect(line, &QLineEdit::textEdited, self,
+                         [self, line] { emit self->commitData(line); });
+    }
+    return editor;
+}
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {

@@ -53,6 +53,10 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // The in-place editor hands every keystroke to the grid, so a page that
+    // recalculates from its cells does so while the user types.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
 
 private:
     bool ownerDrawn_ = false;

@@ -118,6 +118,8 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
 
 bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || !onEdit) return false;
+    // Closing the editor commits the text its keystrokes already delivered.
+    if (value.toString() == data(index, Qt::EditRole).toString()) return true;
     onEdit(gridCol(index.column()), gridRow(index.row()), value.toString());
     return true;
 }

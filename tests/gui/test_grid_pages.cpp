@@ -99,7 +99,13 @@ void GridPagesTest::rcValuesEditThroughTheModel() {
         if (open->isVisible()) editor = open;
     QVERIFY(editor);
     editor->selectAll();
-    QTest::keyClicks(editor, "330");
+    // Every keystroke reaches the page, before the editor is closed.
+    QTest::keyClicks(editor, "33");
+    QCOMPARE(grid.cell(1, 1), std::string("33"));
+    QCOMPARE(gui.widget<QLabel>("Label95")->text(), QString("R = 33"));
+    QTest::keyClicks(editor, "0");
+    QCOMPARE(gui.widget<QLabel>("Label95")->text(), QString("R = 330"));
+    QCOMPARE(editor->text(), QString("330"));
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(grid.cell(1, 1), std::string("330"));
     QCOMPARE(gui.widget<QLabel>("Label95")->text(), QString("R = 330"));
