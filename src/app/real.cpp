@@ -81,8 +81,15 @@ bool operator>=(Real a, Real b) {
     return a.value() >= b.value();
 }
 
-bool operator==(Real a, Real b) { return a.value() == b.value(); }
-bool operator!=(Real a, Real b) { return a.value() != b.value(); }
+bool operator==(Real a, Real b) {
+    requireOrdered(a, b);
+    return a.value() == b.value();
+}
+
+bool operator!=(Real a, Real b) {
+    requireOrdered(a, b);
+    return a.value() != b.value();
+}
 
 Real Abs(Real x) { return std::fabs(x.value()); }
 Real Sqr(Real x) { return x * x; }

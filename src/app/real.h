@@ -1,6 +1,6 @@
 // Checked arithmetic for the calculators. A Real is a double whose operations
 // fail the way the calculations expect: division by zero throws ZeroDivide, an
-// invalid operation (0/0, inf - inf, 0 * inf, an ordered comparison with NaN)
+// invalid operation (0/0, inf - inf, 0 * inf, any comparison with NaN)
 // throws InvalidOp, and a finite computation that overflows throws Overflow.
 // A NaN or infinity already present (returned by the math wrappers) flows on
 // silently until one of those checks meets it. Floating-point exception flags
@@ -32,7 +32,8 @@ Real operator*(Real a, Real b);
 Real operator/(Real a, Real b);
 Real operator-(Real a);
 
-// Ordered comparisons throw InvalidOp when either side is NaN; == and != do not.
+// Every comparison, == and != included, throws InvalidOp when either side is
+// NaN, as the floating-point unit's compare does with its traps enabled.
 bool operator<(Real a, Real b);
 bool operator>(Real a, Real b);
 bool operator<=(Real a, Real b);

@@ -60,6 +60,9 @@ TEST(RealFailures, ThrowTheirKind) {
         {"1>NaN", [&] { (void)(one > notANumber); }, Kind::InvalidOp},
         {"NaN<=NaN", [&] { (void)(notANumber <= notANumber); }, Kind::InvalidOp},
         {"NaN>=0", [&] { (void)(notANumber >= zero); }, Kind::InvalidOp},
+        {"NaN==NaN", [&] { (void)(notANumber == notANumber); }, Kind::InvalidOp},
+        {"0==NaN", [&] { (void)(zero == notANumber); }, Kind::InvalidOp},
+        {"NaN!=1", [&] { (void)(notANumber != one); }, Kind::InvalidOp},
         {"Floor(NaN)", [&] { Floor(notANumber); }, Kind::InvalidOp},
         {"Ceil(inf)", [&] { Ceil(infinity); }, Kind::InvalidOp},
         {"Int(-inf)", [&] { Int(-infinity); }, Kind::InvalidOp},
@@ -125,8 +128,6 @@ TEST(RealQuiet, NaNFlowsOnUntilAComparison) {
         value -= Real(0.0) / 7.0;
     });
     EXPECT_TRUE(std::isnan(value.value()));
-    EXPECT_FALSE(value == value);
-    EXPECT_TRUE(value != 0.0);
     EXPECT_THROW((void)(value < 0.0), InvalidOp);
 }
 
@@ -149,6 +150,10 @@ TEST(RealArithmetic, ComputesOrdinaryValues) {
     EXPECT_TRUE(Real(2.0) <= 2.0);
     EXPECT_TRUE(Real(2.0) >= 2.0);
     EXPECT_TRUE(Real(-inf) < 0.0);
+    EXPECT_TRUE(Real(2.0) == 2.0);
+    EXPECT_FALSE(Real(2.0) == 3.0);
+    EXPECT_TRUE(Real(2.0) != 3.0);
+    EXPECT_TRUE(Real(inf) == inf);
 }
 
 struct RoundingCase {
