@@ -34,9 +34,8 @@ std::string readQuoted(std::string_view text, size_t& pos, char quote) {
             return field;
         }
     }
-    // No closing quote: the field runs to the end of the text. The platform
-    // routine of the original program also dropped the field's last character
-    // here; we keep it, so none of the user's data is lost.
+    // No closing quote: the field runs to the end of the text, last character
+    // included, so none of the user's data is lost.
     return field;
 }
 

@@ -181,7 +181,7 @@ void ResistorPage::buildReadings() {
     value.setFont(large);
 
     sizedLabel(label("Label6", 200, 114, "±5%"), 72, 13, Alignment::Right);
-    sizedLabel(label("Label7", 180, 128, "-"), 92, 13, Alignment::Right);
+    sizedLabel(label("Label7", 196, 128, "-"), 76, 13, Alignment::Right);
     greyItalic(label("Label32", 196, 146, "1% = 1E4 ppm"));
 
     greyItalic(label("Label36", 80, 140, "Dławik:"));
