@@ -44,7 +44,8 @@ UnregulatedSupplyPage::UnregulatedSupplyPage(Form1& window, Control& sheet)
     label({}, 240, 22, "Uwy");
     label({}, 118, 74, "Utpp [V]");
     label({}, 206, 74, "Iwy [A]");
-    label({}, 200, 94, "1,5V/10mA ", "Parametry diody LED");
+    // At the right edge, leaving R2's result room for its longest texts (outputs above 100 V).
+    label({}, 214, 94, "1,5V/10mA ", "Parametry diody LED");
 
     label({}, 2, 108, "Uwy=sqrt(2)·U2-UD ");
     label({}, 120, 108, "C2=Iwy·10ms/Utpp ");
