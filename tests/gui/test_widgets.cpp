@@ -331,7 +331,8 @@ void WidgetsTest::gridEditCommitsToTheModel() {
     QTest::keyClicks(editor, "abc");
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(gui.form().get<vt::StringGrid>("sg").cell(1, 2), std::string("abc"));
-    QCOMPARE(seen_.cellEdits, std::vector<std::string>{"1,2=abc"});
+    // One edit event per keystroke; closing the editor adds none.
+    QCOMPARE(seen_.cellEdits, (std::vector<std::string>{"1,2=a", "1,2=ab", "1,2=abc"}));
     QCOMPARE(viewIndex(table, 1, 2).data().toString(), QString("abc"));
 }
 
