@@ -1,12 +1,15 @@
 #include "qtview/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QSvgRenderer>
+#include <QTranslator>
 
 #include "qtview/artwork.h"
 #include "qtview/qt_convert.h"
@@ -34,6 +37,13 @@ void setupApplication(QApplication& app) {
     font.setPixelSize(kWindowFontPixels);
     QApplication::setFont(font);
     app.setWindowIcon(windowIcon());
+    // Qt's own texts (file dialogs, the edit fields' context menu) in Polish,
+    // like the rest of the program, where the translations are installed.
+    if (app.findChild<QTranslator*>()) return;
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
 }
 
 QIcon windowIcon() {

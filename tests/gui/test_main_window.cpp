@@ -30,6 +30,7 @@ private slots:
     void tabRowsFollowTheModel();
     void captionsFitTheirTabs();
     void clickingATabShowsItsSheet();
+    void qtTextsArePolish();
 };
 
 void MainWindowTest::fixedSizeAndTitle() {
@@ -132,6 +133,12 @@ void MainWindowTest::clickingATabShowsItsSheet() {
     QVERIFY(gui.widget("TabSheet35")->isVisible());
     QVERIFY(gui.widget("TabSheet36")->isVisible());
     QVERIFY(gui.widget("TabSheet38")->isHidden());
+}
+
+void MainWindowTest::qtTextsArePolish() {
+    GuiFixture gui;
+    // The edit fields' context menu and Qt's dialogs speak Polish too.
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QString("S&kopiuj"));
 }
 
 QTEST_MAIN(MainWindowTest)
