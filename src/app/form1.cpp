@@ -83,7 +83,7 @@ void Form1::FormCreate() {
     lm317->resetSelector();                                  // 10
     divider->resetSelector();
     // Steps 11 and 12 (LCD and seven-segment pages) come with those pages.
-    if (auto* bands = dynamic_cast<TrackBar*>(find("TrackBar1"))) bands->setPosition(4);  // 13
+    get<TrackBar>("TrackBar1").setPosition(4);              // 13: runs the band decoding
     // Steps 14 to 17 (timers, catalogues, mechanics) come with those pages.
 }
 
