@@ -1,7 +1,8 @@
 #include "app/calculator.h"
 
 #include <algorithm>
-#include <exception>
+
+#include "app/failures.h"
 
 namespace vt {
 
@@ -24,7 +25,9 @@ void showRounded(Control& target, int digits, Real x) { target.setText(roundedTe
 bool calculate(Label& marker, const std::function<void()>& body) {
     try {
         body();
-    } catch (const std::exception&) {
+    } catch (const Failure&) {
+        // Bad input or arithmetic that cannot be done; anything else is a
+        // programming error and goes on to the application's error box.
         showMarker(marker);
         return false;
     }

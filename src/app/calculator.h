@@ -28,9 +28,11 @@ std::string roundedText(int digits, Real x);
 // a changed edit text runs its change handler at once).
 void showRounded(Control& target, int digits, Real x);
 
-// Runs one calculation: any failure inside `body` ends it and shows the
-// marker; a run that gets to the end clears the marker. Returns whether the
-// body ran to its end.
+// Runs one calculation: a Failure inside `body` (bad number text, arithmetic
+// that cannot be done, a control rule) ends it and shows the marker; a run
+// that gets to the end clears the marker. Any other exception is a
+// programming error and propagates to the application's error box. Returns
+// whether the body ran to its end.
 bool calculate(Label& marker, const std::function<void()>& body);
 
 // A result field is yellow and read-only, an input field white and editable.

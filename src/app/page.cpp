@@ -1,28 +1,50 @@
 #include "app/page.h"
 
-#include "app/calculator.h"
-#include "app/form1.h"
-
 namespace vt {
 
 namespace {
 constexpr int kLabelHeight = 13;
+constexpr const char* kSelectorHint = "Wybór parametru do obliczenia";
+}  // namespace
+
+void restyle(Control& control, const FontChange& change) {
+    Font font = control.font();
+    if (change.family) font.family = *change.family;
+    if (change.size) font.size = *change.size;
+    if (change.bold) font.bold = *change.bold;
+    if (change.italic) font.italic = *change.italic;
+    if (change.underline) font.underline = *change.underline;
+    if (change.color) font.color = *change.color;
+    control.setFont(font);
 }
 
-Page::Page(Form1& window, Control& sheet) : window_(window), sheet_(sheet) {}
+Page::Page(Form& window, Control& sheet) : window_(window), sheet_(sheet) {}
 
-Edit& Page::edit(const std::string& name, Rect bounds, const std::string& text,
-                 const std::string& hint, bool computed) {
-    Edit& field = window_.add<Edit>(name, sheet_, bounds);
+Page::~Page() = default;
+
+void Page::resetSelectors() {
+    for (auto& selector : selectors_) selector->reset();
+}
+
+Edit& Page::inputField(const std::string& name, Rect bounds, const std::string& text,
+                       const std::string& hint) {
+    Edit& field = add<Edit>(name, bounds);
     field.setText(text);
     field.setHint(hint);
-    setComputed(field, computed);
+    setComputed(field, false);
+    return field;
+}
+
+Edit& Page::resultField(const std::string& name, Rect bounds, const std::string& text,
+                        const std::string& hint) {
+    Edit& field = inputField(name, bounds, text, hint);
+    setComputed(field, true);
     return field;
 }
 
 Label& Page::label(const std::string& name, int x, int y, const std::string& text,
                    const std::string& hint) {
-    Label& caption = window_.add<Label>(name, sheet_, {x, y, estimateTextWidth(text), kLabelHeight});
+    Label& caption = add<Label>(name, {x, y, estimateTextWidth(text), kLabelHeight});
     caption.setText(text);
     caption.setHint(hint);
     return caption;
@@ -30,44 +52,50 @@ Label& Page::label(const std::string& name, int x, int y, const std::string& tex
 
 Label& Page::heading(int x, int y, const std::string& text) {
     Label& caption = label({}, x, y, text);
-    Font font = caption.font();
-    font.bold = true;
-    caption.setFont(font);
+    restyle(caption, {.bold = true});
     return caption;
 }
 
 Label& Page::marker(const std::string& name, int x, int y) {
     Label& flag = label(name, x, y, kMarkerCaption);
-    Font font = flag.font();
-    font.bold = true;
-    font.color = clRed;
-    flag.setFont(font);
+    restyle(flag, {.bold = true, .color = clRed});
     return flag;
 }
 
 Image& Page::picture(const std::string& name, Rect bounds, const std::string& resource,
                      const std::string& hint) {
-    Image& image = window_.add<Image>(name, sheet_, bounds);
+    Image& image = add<Image>(name, bounds);
     image.setPicture(resource);
     image.setHint(hint);
     return image;
 }
 
-Image& Page::selectorImage(const std::string& name, Rect bounds, const std::string& hint) {
-    Image& image = picture(name, bounds, "selector.svg", hint);
+CheckBox& Page::checkBox(const std::string& name, Rect bounds, const std::string& caption,
+                         bool checked) {
+    CheckBox& box = add<CheckBox>(name, bounds);
+    box.setText(caption);
+    box.setChecked(checked);
+    return box;
+}
+
+ParameterSelector& Page::selector(const std::string& imageName, Rect bounds,
+                                  std::vector<Edit*> cycle,
+                                  std::vector<std::vector<Edit*>> computedByMode,
+                                  std::function<void()> onClick) {
+    Image& image = picture(imageName, bounds, "selector.svg", kSelectorHint);
     image.setCursor(Cursor::HandPoint);
-    return image;
+    image.onClick = std::move(onClick);
+    selectors_.push_back(
+        std::make_unique<ParameterSelector>(std::move(cycle), std::move(computedByMode)));
+    return *selectors_.back();
 }
 
-Button& Page::hiddenButton(const std::string& name, std::function<void()> onClick) {
-    Button& button = window_.add<Button>(name, sheet_, {0, 0, 75, 25});
-    button.setText(name);
+void Page::calculation(const std::string& buttonName, std::initializer_list<Edit*> fields,
+                       const std::function<void()>& run) {
+    Button& button = add<Button>(buttonName, {0, 0, 75, 25});
+    button.setText(buttonName);
     button.setVisible(false);
-    button.onClick = std::move(onClick);
-    return button;
-}
-
-void Page::onChangeOfAll(std::initializer_list<Edit*> fields, const std::function<void()>& run) {
+    button.onClick = run;
     for (Edit* field : fields) field->onChange = run;
 }
 

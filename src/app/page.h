@@ -1,33 +1,84 @@
 // The base of every page object: the window and the tab sheet it fills, and
-// short ways to create the page's controls with their form values, so that a
-// page file reads like its form description followed by its handlers.
+// short ways to create the page's controls with their form values.
+//
+// The page idiom, which every page follows:
+// - A page is one file pair (or one pair per small group of pages) under its
+//   topic folder, and one line in the window's page table.
+// - The constructor creates the page's controls top to bottom as the form
+//   lists them, with their form values, and binds the handlers; it is the
+//   only place that names a control. Afterwards the page reaches its controls
+//   only through the pointers it kept.
+// - Those pointers have meaningful names and a comment giving the form name
+//   and the unit: `Edit* v1_ = nullptr;  // Edit7, V1 [V]`. Controls nothing
+//   refers to after the constructor are not kept.
+// - Input and result fields come from inputField() and resultField(); a
+//   parameter selector from selector(), which the page owns, so that the
+//   start-up resets it through resetSelectors(); the calculation is bound to
+//   its hidden button and to the change of every field by calculation().
+// - Handlers keep the form's names (But_dzielnikClick, Image16Click, …) and
+//   are private; what the window's start-up calls is public.
+// - The arithmetic of a page lives in plain functions beside it (a
+//   `*_formulas.h` pair), tested by tables; the page's script checks the
+//   wiring and one case per mode.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/calculator.h"
 #include "controls/all.h"
 
 namespace vt {
 
-class Form1;
+// The font properties to change; those left empty keep their value.
+struct FontChange {
+    std::optional<std::string> family;
+    std::optional<int> size;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<bool> underline;
+    std::optional<TColor> color;
+};
+
+// Changes some of a control's font properties: restyle(title, {.bold = true}).
+void restyle(Control& control, const FontChange& change);
 
 class Page {
 public:
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
-    virtual ~Page() = default;
+    virtual ~Page();
+
+    // Start-up: every parameter selector of the page back to its first mode
+    // (the form's colours already match it).
+    void resetSelectors();
 
 protected:
-    Page(Form1& window, Control& sheet);
+    Page(Form& window, Control& sheet);
 
-    Form1& window() const { return window_; }
+    Form& window() const { return window_; }
     Control& sheet() const { return sheet_; }
 
-    // An input field (white, editable) or, with computed = true, a result
-    // field (yellow, read-only).
-    Edit& edit(const std::string& name, Rect bounds, const std::string& text,
-               const std::string& hint = {}, bool computed = false);
+    // A control of any kind on the page's sheet, for kinds without a helper.
+    template <class T>
+    T& add(const std::string& name, Rect bounds) {
+        return window_.add<T>(name, sheet_, bounds);
+    }
+    // A control inside another control of the page (a panel, a scroll box).
+    template <class T>
+    T& addInside(Control& parent, const std::string& name, Rect bounds) {
+        return window_.add<T>(name, parent, bounds);
+    }
+
+    // An input field: white and editable.
+    Edit& inputField(const std::string& name, Rect bounds, const std::string& text,
+                     const std::string& hint = {});
+    // A result field: yellow and read-only.
+    Edit& resultField(const std::string& name, Rect bounds, const std::string& text,
+                      const std::string& hint = {});
     // An auto-sized static or result label at (x, y); an empty name for
     // texts no code refers to.
     Label& label(const std::string& name, int x, int y, const std::string& text,
@@ -39,17 +90,29 @@ protected:
     // A picture from the program's artwork (assets/<resource>).
     Image& picture(const std::string& name, Rect bounds, const std::string& resource,
                    const std::string& hint = {});
-    // A parameter selector image: hand cursor and its hint.
-    Image& selectorImage(const std::string& name, Rect bounds, const std::string& hint);
-    // The invisible button whose caption equals its name and whose click runs
-    // the page's calculation.
-    Button& hiddenButton(const std::string& name, std::function<void()> onClick);
-    // Binds the calculation as the change handler of every listed field.
-    static void onChangeOfAll(std::initializer_list<Edit*> fields, const std::function<void()>& run);
+    // A check box with its caption and state.
+    CheckBox& checkBox(const std::string& name, Rect bounds, const std::string& caption,
+                       bool checked);
+
+    // A parameter selector owned by the page: its picture `imageName` (hand
+    // cursor, "Wybór parametru do obliczenia") whose click runs `onClick`,
+    // which normally is the page's handler calling click() on the selector.
+    // computedByMode[m] lists the fields mode m computes; `cycle` every field
+    // the selector recolours.
+    ParameterSelector& selector(const std::string& imageName, Rect bounds,
+                                std::vector<Edit*> cycle,
+                                std::vector<std::vector<Edit*>> computedByMode,
+                                std::function<void()> onClick);
+
+    // The page's calculation: the invisible button `buttonName` (its caption
+    // is its name) and the change of every listed field run `run`.
+    void calculation(const std::string& buttonName, std::initializer_list<Edit*> fields,
+                     const std::function<void()>& run);
 
 private:
-    Form1& window_;
+    Form& window_;
     Control& sheet_;
+    std::vector<std::unique_ptr<ParameterSelector>> selectors_;
 };
 
 }  // namespace vt

@@ -9,25 +9,23 @@ namespace vt {
 
 class AirCoilPage : public Page {
 public:
-    AirCoilPage(Form1& window, Control& sheet);
-
-    void But_cewka_airClick();
+    AirCoilPage(Form& window, Control& sheet);
 
 private:
+    void But_cewka_airClick();
     // Fields, texts and picture for the coil kind CheckBox2 selects.
     void setUpCoilKind();
 
-    Image& sketch_;   // the single-layer sketch; Image188 covers it for a multilayer coil
-    Image& Image188;
-    Edit& Edit51;     // D, (mean) diameter [cm]
-    Edit& Edit50;     // l, length [cm]
-    Edit& Edit53;     // z, turns
-    Edit& Edit52;     // a, winding thickness [cm]
-    CheckBox& CheckBox2;
-    Label& Label123;  // heading naming the coil kind
-    Label& Label283;  // formula
-    Label& Label318;  // inductance
-    Label& Label319;
+    Image* multilayerSketch_ = nullptr;  // Image188, covers the single-layer sketch
+    Edit* diameter_ = nullptr;           // Edit51, D, (mean) diameter [cm]
+    Edit* length_ = nullptr;             // Edit50, l, length [cm]
+    Edit* turns_ = nullptr;              // Edit53, z [turns]
+    Edit* thickness_ = nullptr;          // Edit52, a, winding thickness [cm]
+    CheckBox* multilayer_ = nullptr;     // CheckBox2
+    Label* title_ = nullptr;             // Label123, heading naming the coil kind
+    Label* formula_ = nullptr;           // Label283
+    Label* inductance_ = nullptr;        // Label318, L [µH, mH or H]
+    Label* marker_ = nullptr;            // Label319
 };
 
 }  // namespace vt

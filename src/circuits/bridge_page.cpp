@@ -1,26 +1,25 @@
 #include "circuits/bridge_page.h"
 
 #include "app/calculator.h"
-#include "app/form1.h"
 
 namespace vt {
 
 // The schematic (bridge.svg, drawn 1:1) shows the bridge as two dividers side
 // by side: Rx over R3 on the left, R2 over R4 on the right, the supply U1 at
 // the far left. The part names and fields sit beside their arms.
-BridgePage::BridgePage(Form1& window, Control& sheet) : Page(window, sheet) {
+BridgePage::BridgePage(Form& window, Control& sheet) : Page(window, sheet) {
     picture({}, {58, 24, 142, 132}, "bridge.svg");
     heading(8, 6, "Mostek Wheatstone'a");
 
     label({}, 3, 84, "U1");
-    u1_ = &edit("Edit14", {20, 80, 34, 21}, "12");
+    u1_ = &inputField("Edit14", {20, 80, 34, 21}, "12");
     label({}, 126, 54, "Rx");
-    r3_ = &edit("Edit15", {78, 110, 44, 21}, "10000");
+    r3_ = &inputField("Edit15", {78, 110, 44, 21}, "10000");
     label({}, 126, 114, "R3");
     label({}, 202, 54, "R2");
-    r2_ = &edit("Edit17", {217, 50, 46, 21}, "10000");
+    r2_ = &inputField("Edit17", {217, 50, 46, 21}, "10000");
     label({}, 202, 114, "R4");
-    r4_ = &edit("Edit18", {217, 110, 46, 21}, "10000");
+    r4_ = &inputField("Edit18", {217, 110, 46, 21}, "10000");
 
     label({}, 8, 164, "Rx=R2·R3/R4");
     rx_ = &label("Label149", 196, 164, "Rx = 10000");
@@ -28,8 +27,7 @@ BridgePage::BridgePage(Form1& window, Control& sheet) : Page(window, sheet) {
     u2_ = &label("Label148", 196, 182, "U2 = 0");
     marker_ = &marker("Label273", 196, 200);
 
-    hiddenButton("But_mostek_W", [this] { But_mostek_WClick(); });
-    onChangeOfAll({u1_, r3_, r2_, r4_}, [this] { But_mostek_WClick(); });
+    calculation("But_mostek_W", {u1_, r3_, r2_, r4_}, [this] { But_mostek_WClick(); });
 }
 
 void BridgePage::But_mostek_WClick() {

@@ -8,19 +8,19 @@ namespace vt {
 
 class BridgePage : public Page {
 public:
-    BridgePage(Form1& window, Control& sheet);
+    BridgePage(Form& window, Control& sheet);
 
+private:
     // The calculation, run by every field's change and the hidden button.
     void But_mostek_WClick();
 
-private:
-    Edit* u1_ = nullptr;  // Edit14
-    Edit* r2_ = nullptr;  // Edit17
-    Edit* r3_ = nullptr;  // Edit15
-    Edit* r4_ = nullptr;  // Edit18
-    Label* rx_ = nullptr;  // Label149
-    Label* u2_ = nullptr;  // Label148
-    Label* marker_ = nullptr;
+    Edit* u1_ = nullptr;       // Edit14, supply U1 [V]
+    Edit* r2_ = nullptr;       // Edit17, R2 [Ω]
+    Edit* r3_ = nullptr;       // Edit15, R3 [Ω]
+    Edit* r4_ = nullptr;       // Edit18, R4 [Ω]
+    Label* rx_ = nullptr;      // Label149, balancing Rx [Ω]
+    Label* u2_ = nullptr;      // Label148, bridge voltage U2 [V]
+    Label* marker_ = nullptr;  // Label273
 };
 
 }  // namespace vt

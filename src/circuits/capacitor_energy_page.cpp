@@ -1,7 +1,6 @@
 #include "circuits/capacitor_energy_page.h"
 
 #include "app/calculator.h"
-#include "app/form1.h"
 
 namespace vt {
 
@@ -17,13 +16,13 @@ constexpr int kColumn1 = 4, kColumn2 = 96, kColumn3 = 188;
 
 }  // namespace
 
-CapacitorEnergyPage::CapacitorEnergyPage(Form1& window, Control& sheet) : Page(window, sheet) {
+CapacitorEnergyPage::CapacitorEnergyPage(Form& window, Control& sheet) : Page(window, sheet) {
     heading(4, 2, "Ładunek i energia kondensatora");
     marker_ = &marker("Label11", 196, 2);
 
-    voltage_ = &edit("Edit9", {4, 18, 56, 21}, "12");
+    voltage_ = &inputField("Edit9", {4, 18, 56, 21}, "12");
     label({}, 64, 22, "V");
-    capacitance_ = &edit("Edit10", {80, 18, 56, 21}, "47");
+    capacitance_ = &inputField("Edit10", {80, 18, 56, 21}, "47");
     label({}, 140, 22, "mF");
     picture({}, {176, 17, 97, 25}, "capacitor_charge.svg");
 
@@ -34,8 +33,7 @@ CapacitorEnergyPage::CapacitorEnergyPage(Form1& window, Control& sheet) : Page(w
     energy_ = &label("Label98", kColumn2, 60, "E = 3,38 J");
     ampHours_ = &label("Label465", kColumn3, 60, "A = 0,16 mAh");
 
-    hiddenButton("But_energia_C", [this] { But_energia_CClick(); });
-    onChangeOfAll({voltage_, capacitance_}, [this] { But_energia_CClick(); });
+    calculation("But_energia_C", {voltage_, capacitance_}, [this] { But_energia_CClick(); });
 }
 
 void CapacitorEnergyPage::But_energia_CClick() {

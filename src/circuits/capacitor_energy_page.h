@@ -8,16 +8,16 @@ namespace vt {
 
 class CapacitorEnergyPage : public Page {
 public:
-    CapacitorEnergyPage(Form1& window, Control& sheet);
-
-    void But_energia_CClick();
+    CapacitorEnergyPage(Form& window, Control& sheet);
 
 private:
-    Edit* voltage_ = nullptr;      // Edit9, V
-    Edit* capacitance_ = nullptr;  // Edit10, mF
-    Label* charge_ = nullptr;      // Label97
-    Label* energy_ = nullptr;      // Label98
-    Label* ampHours_ = nullptr;    // Label465
+    void But_energia_CClick();
+
+    Edit* voltage_ = nullptr;      // Edit9, V [V]
+    Edit* capacitance_ = nullptr;  // Edit10, C [mF]
+    Label* charge_ = nullptr;      // Label97, Q [C]
+    Label* energy_ = nullptr;      // Label98, E [J]
+    Label* ampHours_ = nullptr;    // Label465, charge [Ah or mAh]
     Label* marker_ = nullptr;      // Label11
 };
 

@@ -1,7 +1,6 @@
 #include "circuits/cell_resistance_page.h"
 
 #include "app/calculator.h"
-#include "app/form1.h"
 
 namespace vt {
 
@@ -12,7 +11,7 @@ constexpr int kCaptionLeft = 64, kCaptionWidth = 122, kPictureLeft = 190;
 
 }  // namespace
 
-CellResistancePage::CellResistancePage(Form1& window, Control& sheet) : Page(window, sheet) {
+CellResistancePage::CellResistancePage(Form& window, Control& sheet) : Page(window, sheet) {
     heading(4, 2, "Rezystancja wewnętrzna ogniwa");
     marker_ = &marker("Label513", kPictureLeft, 2);
 
@@ -22,11 +21,11 @@ CellResistancePage::CellResistancePage(Form1& window, Control& sheet) : Page(win
         label.setWordWrap(true);
         label.setBounds({kCaptionLeft, top, kCaptionWidth, 26});
     };
-    openVoltage_ = &edit("Edit80", {4, 22, 56, 21}, "12");
+    openVoltage_ = &inputField("Edit80", {4, 22, 56, 21}, "12");
     caption(20, "E[V] - napięcie nieobciążonego ogniwa");
-    loadedVoltage_ = &edit("Edit81", {4, 54, 56, 21}, "11");
+    loadedVoltage_ = &inputField("Edit81", {4, 54, 56, 21}, "11");
     caption(52, "U[V] - napięcie po dołączeniu opornika");
-    load_ = &edit("Edit82", {4, 86, 56, 21}, "1000");
+    load_ = &inputField("Edit82", {4, 86, 56, 21}, "1000");
     caption(84, "R - rezystancja opornika");
 
     label({}, 4, 118, "Rw=R(E-U)/U ");
@@ -35,8 +34,7 @@ CellResistancePage::CellResistancePage(Form1& window, Control& sheet) : Page(win
     picture({}, {kPictureLeft, 20, 83, 62}, "cell_open.svg");
     picture({}, {kPictureLeft, 86, 83, 62}, "cell_loaded.svg");
 
-    hiddenButton("But_rw", [this] { But_rwClick(); });
-    onChangeOfAll({openVoltage_, loadedVoltage_, load_}, [this] { But_rwClick(); });
+    calculation("But_rw", {openVoltage_, loadedVoltage_, load_}, [this] { But_rwClick(); });
 }
 
 void CellResistancePage::But_rwClick() {

@@ -8,15 +8,15 @@ namespace vt {
 
 class CellResistancePage : public Page {
 public:
-    CellResistancePage(Form1& window, Control& sheet);
-
-    void But_rwClick();
+    CellResistancePage(Form& window, Control& sheet);
 
 private:
+    void But_rwClick();
+
     Edit* openVoltage_ = nullptr;    // Edit80, E [V]
     Edit* loadedVoltage_ = nullptr;  // Edit81, U [V]
     Edit* load_ = nullptr;           // Edit82, R [Ω]
-    Label* result_ = nullptr;        // Label515
+    Label* result_ = nullptr;        // Label515, Rw [Ω]
     Label* marker_ = nullptr;        // Label513
 };
 

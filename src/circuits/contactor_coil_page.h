@@ -8,16 +8,16 @@ namespace vt {
 
 class ContactorCoilPage : public Page {
 public:
-    ContactorCoilPage(Form1& window, Control& sheet);
-
-    void But_cewka_stycznikClick();
+    ContactorCoilPage(Form& window, Control& sheet);
 
 private:
-    Edit& Edit45;    // S, core cross-section [cm²]
-    Edit& Edit46;    // U, coil voltage [V]
-    Edit& Edit47;    // k, turns per square centimetre of core
-    Label& Label306; // turns
-    Label& Label317;
+    void But_cewka_stycznikClick();
+
+    Edit* coreArea_ = nullptr;      // Edit45, S, core cross-section [cm²]
+    Edit* voltage_ = nullptr;       // Edit46, U, coil voltage [V]
+    Edit* turnsFactor_ = nullptr;   // Edit47, k, turns per square centimetre of core
+    Label* turns_ = nullptr;        // Label306, z [turns]
+    Label* marker_ = nullptr;       // Label317
 };
 
 }  // namespace vt

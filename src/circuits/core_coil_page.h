@@ -8,15 +8,15 @@ namespace vt {
 
 class CoreCoilPage : public Page {
 public:
-    CoreCoilPage(Form1& window, Control& sheet);
-
-    void But_cewka_rdzenClick();
+    CoreCoilPage(Form& window, Control& sheet);
 
 private:
-    Edit& Edit48;   // L, wanted inductance [µH]
-    Edit& Edit49;   // AL [nH per turn squared]
-    Label& Label31; // turns
-    Label& Label130;
+    void But_cewka_rdzenClick();
+
+    Edit* inductance_ = nullptr;  // Edit48, L, wanted inductance [µH]
+    Edit* alFactor_ = nullptr;    // Edit49, AL [nH per turn squared]
+    Label* turns_ = nullptr;      // Label31, z [turns]
+    Label* marker_ = nullptr;     // Label130
 };
 
 }  // namespace vt

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/calculator.h"
-#include "app/form1.h"
 #include "app/libmath.h"
 
 namespace vt {
@@ -56,14 +55,11 @@ Real unitFactor(int from, int to) {
     }
 }
 
-ComboBox& unitList(Form1& window, Control& sheet, const char* name, Rect bounds,
-                   const std::vector<std::string>& units) {
-    ComboBox& list = window.add<ComboBox>(name, sheet, bounds);
+void setUpUnitList(ComboBox& list, const std::vector<std::string>& units) {
     list.setStyle(ComboStyle::DropDownList);
     list.setItems(units);
     list.setItemIndex(0);
     list.setColor(clWhite);
-    return list;
 }
 
 void setComputed(ComboBox& list, bool computed) { list.setColor(computed ? clYellow : clWhite); }
@@ -125,63 +121,59 @@ constexpr int kCaptionLeft = 24, kFieldLeft = 44, kFieldWidth = 110, kUnitLeft =
 }  // namespace
 
 Half DecibelPage::buildHalf(const HalfForm& form) {
-    Form1& window = this->window();
-    Control& sheet = this->sheet();
+    const auto unitList = [this](const char* name, Rect bounds,
+                                 const std::vector<std::string>& units) -> ComboBox& {
+        ComboBox& list = add<ComboBox>(name, bounds);
+        setUpUnitList(list, units);
+        return list;
+    };
     const int top = form.top;
     Half half;
     half.decibelsPerDecade = form.decibelsPerDecade;
     half.exponentPerDecibel = form.exponentPerDecibel;
 
     heading(4, top + 2, form.heading);
-    half.forward = &window.add<CheckBox>(form.forward, sheet, Rect{4, top + 22, 17, 17});
-    half.forward->setChecked(true);
+    half.forward = &checkBox(form.forward, {4, top + 22, 17, 17}, {}, true);
 
     const int decibelRow = top + 20, valueRow = decibelRow + kRowStep,
               referenceRow = valueRow + kRowStep;
     label({}, kCaptionLeft, decibelRow + 4, "k");
-    half.decibels = &edit(form.decibels, {kFieldLeft, decibelRow, kFieldWidth, 21},
-                          form.decibelsText, {}, true);
-    half.decibelUnit = &unitList(window, sheet, form.decibelUnit,
+    half.decibels = &resultField(form.decibels, {kFieldLeft, decibelRow, kFieldWidth, 21},
+                                 form.decibelsText);
+    half.decibelUnit = &unitList(form.decibelUnit,
                                  {kUnitLeft, decibelRow, kUnitWidth, 21}, kDecibelUnits);
     label({}, kCaptionLeft, valueRow + 4, form.valueName);
-    half.value = &edit(form.value, {kFieldLeft, valueRow, kFieldWidth, 21}, form.valueText);
-    half.valueUnit = &unitList(window, sheet, form.valueUnit,
+    half.value = &inputField(form.value, {kFieldLeft, valueRow, kFieldWidth, 21}, form.valueText);
+    half.valueUnit = &unitList(form.valueUnit,
                                {kUnitLeft, valueRow, kUnitWidth, 21}, form.units);
     label({}, kCaptionLeft, referenceRow + 4, form.referenceName);
-    half.reference = &edit(form.reference, {kFieldLeft, referenceRow, kFieldWidth, 21}, "1");
-    half.referenceUnit = &unitList(window, sheet, form.referenceUnit,
+    half.reference = &inputField(form.reference, {kFieldLeft, referenceRow, kFieldWidth, 21}, "1");
+    half.referenceUnit = &unitList(form.referenceUnit,
                                    {kUnitLeft, referenceRow, kUnitWidth, 21}, form.units);
     recolour(half);
 
     // k[dB]=10·log10 with P1 over P2 as a fraction, and P1=P2·10 to the power k/10.
     const int formulaRow = referenceRow + 34;
     label({}, 4, formulaRow, form.decibelFormula);
-    Label& numerator = label({}, 90, formulaRow - 7, form.valueName);
-    Font underlined = numerator.font();
-    underlined.underline = true;
-    numerator.setFont(underlined);
+    restyle(label({}, 90, formulaRow - 7, form.valueName), {.underline = true});
     label({}, 90, formulaRow + 6, std::string(form.referenceName) + " ");
     label({}, 150, formulaRow, form.valueFormula);
-    Label& exponent = label({}, 198, formulaRow - 6, form.exponent);
-    Font small = exponent.font();
-    small.size = 6;
-    exponent.setFont(small);
+    restyle(label({}, 198, formulaRow - 6, form.exponent), {.size = 6});
     return half;
 }
 
-DecibelPage::DecibelPage(Form1& window, Control& sheet) : Page(window, sheet) {
+DecibelPage::DecibelPage(Form& window, Control& sheet) : Page(window, sheet) {
     power_ = buildHalf(kPowerForm);
     amplitude_ = buildHalf(kAmplitudeForm);
 
-    hiddenButton(kPowerForm.button, [this] { But_dB_PClick(); });
-    hiddenButton(kAmplitudeForm.button, [this] { But_dB_UClick(); });
-    const auto bind = [](const Half& half, const std::function<void()>& calculation) {
-        onChangeOfAll({half.decibels, half.value, half.reference}, calculation);
+    const auto bind = [this](const HalfForm& form, const Half& half,
+                             const std::function<void()>& run) {
+        calculation(form.button, {half.decibels, half.value, half.reference}, run);
         for (ComboBox* list : {half.decibelUnit, half.valueUnit, half.referenceUnit})
-            list->onChange = calculation;
+            list->onChange = run;
     };
-    bind(power_, [this] { But_dB_PClick(); });
-    bind(amplitude_, [this] { But_dB_UClick(); });
+    bind(kPowerForm, power_, [this] { But_dB_PClick(); });
+    bind(kAmplitudeForm, amplitude_, [this] { But_dB_UClick(); });
     power_.forward->onClick = [this] { CheckBox3Click(); };
     amplitude_.forward->onClick = [this] { CheckBox4Click(); };
 }

@@ -11,12 +11,7 @@ namespace vt {
 
 class DecibelPage : public Page {
 public:
-    DecibelPage(Form1& window, Control& sheet);
-
-    void But_dB_PClick();
-    void But_dB_UClick();
-    void CheckBox3Click();
-    void CheckBox4Click();
+    DecibelPage(Form& window, Control& sheet);
 
     // One half of the page: the decibels, the value, the reference value, each
     // with its unit list, and the direction.
@@ -35,6 +30,11 @@ public:
     struct HalfForm;
 
 private:
+    void But_dB_PClick();
+    void But_dB_UClick();
+    void CheckBox3Click();
+    void CheckBox4Click();
+
     Half buildHalf(const HalfForm& form);
 
     Half power_;

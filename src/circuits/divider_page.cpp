@@ -1,35 +1,28 @@
 #include "circuits/divider_page.h"
 
-#include "app/form1.h"
 
 namespace vt {
 
 // The schematic (divider.svg, drawn 1:1) leaves room for the resistor fields
 // right of R1 and R2; the voltage fields sit outside it, by their arrows.
-DividerPage::DividerPage(Form1& window, Control& sheet) : Page(window, sheet) {
+DividerPage::DividerPage(Form& window, Control& sheet) : Page(window, sheet) {
     picture({}, {72, 26, 130, 144}, "divider.svg");
     heading(8, 6, "Dzielnik napięcia");
 
     label({}, 6, 92, "V1");
-    v1_ = &edit("Edit7", {22, 88, 46, 21}, "24");
-    r1_ = &edit("Edit6", {130, 56, 46, 21}, "1000");
-    r2_ = &edit("Edit8", {130, 120, 46, 21}, "1000", {}, true);
+    v1_ = &inputField("Edit7", {22, 88, 46, 21}, "24");
+    r1_ = &inputField("Edit6", {130, 56, 46, 21}, "1000");
+    r2_ = &resultField("Edit8", {130, 120, 46, 21}, "1000");
     label({}, 206, 124, "V2");
-    v2_ = &edit("Edit1", {222, 120, 46, 21}, "12");
+    v2_ = &inputField("Edit1", {222, 120, 46, 21}, "12");
 
     marker_ = &marker("Label10", 224, 10);
-    Image& selectorPicture =
-        selectorImage("Image16", {245, 4, 24, 24}, "Wybór parametru do obliczenia");
+    selector_ = &selector("Image16", {245, 4, 24, 24}, {r2_, v2_, r1_, v1_},
+                          {{r2_}, {v2_}, {r1_}, {v1_}}, [this] { Image16Click(); });
     label({}, 90, 184, "V2=V1·R2/(R1+R2)");
 
-    selector_.emplace(std::vector<Edit*>{r2_, v2_, r1_, v1_},
-                      std::vector<std::vector<Edit*>>{{r2_}, {v2_}, {r1_}, {v1_}});
-    selectorPicture.onClick = [this] { Image16Click(); };
-    hiddenButton("But_dzielnik", [this] { But_dzielnikClick(); });
-    onChangeOfAll({v1_, v2_, r1_, r2_}, [this] { But_dzielnikClick(); });
+    calculation("But_dzielnik", {v1_, v2_, r1_, r2_}, [this] { But_dzielnikClick(); });
 }
-
-void DividerPage::resetSelector() { selector_->reset(); }
 
 void DividerPage::Image16Click() { selector_->click(); }
 

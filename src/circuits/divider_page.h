@@ -2,8 +2,6 @@
 // divider, solved for whichever of V1, V2, R1 and R2 the selector picks.
 #pragma once
 
-#include <optional>
-
 #include "app/calculator.h"
 #include "app/page.h"
 
@@ -11,24 +9,21 @@ namespace vt {
 
 class DividerPage : public Page {
 public:
-    DividerPage(Form1& window, Control& sheet);
+    DividerPage(Form& window, Control& sheet);
 
-    // Start-up: mode 0 (R2 computed). The form's colours already match it.
-    void resetSelector();
-
+private:
     // The calculation, run by every field's change and the hidden button.
     void But_dzielnikClick();
     // The selector: next mode and recolouring only; the numbers change at the
-    // next edit.
+    // next edit. Mode 0 (R2 computed) at start.
     void Image16Click();
 
-private:
-    Edit* v1_ = nullptr;  // Edit7
-    Edit* v2_ = nullptr;  // Edit1
-    Edit* r1_ = nullptr;  // Edit6
-    Edit* r2_ = nullptr;  // Edit8
-    Label* marker_ = nullptr;
-    std::optional<ParameterSelector> selector_;
+    Edit* v1_ = nullptr;  // Edit7, V1 [V]
+    Edit* v2_ = nullptr;  // Edit1, V2 [V]
+    Edit* r1_ = nullptr;  // Edit6, R1 [Ω]
+    Edit* r2_ = nullptr;  // Edit8, R2 [Ω]
+    Label* marker_ = nullptr;                // Label10
+    ParameterSelector* selector_ = nullptr;  // Image16
 };
 
 }  // namespace vt

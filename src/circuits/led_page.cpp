@@ -1,6 +1,5 @@
 #include "circuits/led_page.h"
 
-#include "app/form1.h"
 
 namespace vt {
 
@@ -11,17 +10,17 @@ constexpr double kAmperesPerMilliampere = 0.001;
 // The schematic (led.svg, drawn 1:1): the supply V1 on the left, the current
 // I and the resistor R along the top wire (their fields above it), the diode
 // on the right with its anode up and V2 beside it.
-LedPage::LedPage(Form1& window, Control& sheet) : Page(window, sheet) {
+LedPage::LedPage(Form& window, Control& sheet) : Page(window, sheet) {
     picture({}, {54, 36, 158, 110}, "led.svg");
     heading(8, 6, "LED");
 
-    i_ = &edit("Edit2", {60, 22, 40, 21}, "10", "Prąd stały DC, mA");
+    i_ = &inputField("Edit2", {60, 22, 40, 21}, "10", "Prąd stały DC, mA");
     label({}, 102, 26, "mA");
-    r_ = &edit("Edit5", {120, 22, 48, 21}, "380", "Opornik", true);
+    r_ = &resultField("Edit5", {120, 22, 48, 21}, "380", "Opornik");
     label({}, 170, 26, "[Ω]");
 
     label({}, 4, 88, "V1");
-    v1_ = &edit("Edit4", {18, 84, 36, 21}, "5", "Napięcie zasilające, VDC");
+    v1_ = &inputField("Edit4", {18, 84, 36, 21}, "5", "Napięcie zasilające, VDC");
 
     // "A" + "noda (p)" reads "Anoda (p)", "K" + "atoda (n)" reads "Katoda (n)".
     heading(100, 76, "A");
@@ -30,11 +29,11 @@ LedPage::LedPage(Form1& window, Control& sheet) : Page(window, sheet) {
     label({}, 108, 92, "atoda (n)");
 
     label({}, 216, 86, "V2");
-    v2_ = &edit("Edit3", {232, 82, 40, 21}, "1,2", "Spadek napięcia na diodzie LED");
+    v2_ = &inputField("Edit3", {232, 82, 40, 21}, "1,2", "Spadek napięcia na diodzie LED");
 
     marker_ = &marker("Label267", 224, 10);
-    Image& selectorPicture =
-        selectorImage("Image17", {245, 4, 24, 24}, "Wybór parametru do obliczenia");
+    selector_ = &selector("Image17", {245, 4, 24, 24}, {r_, v1_, i_, v2_},
+                          {{r_}, {v1_}, {i_}, {v2_}}, [this] { Image17Click(); });
 
     label({}, 4, 150, "Napięcie zasilające, VDC");
     label({}, 93, 164, "Spadek napięcia na diodzie LED");
@@ -44,14 +43,8 @@ LedPage::LedPage(Form1& window, Control& sheet) : Page(window, sheet) {
     label({}, 80, 198, "R=(V1-V2)/I");
     label({}, 156, 198, "P = I·(V1-V2)");
 
-    selector_.emplace(std::vector<Edit*>{r_, v1_, i_, v2_},
-                      std::vector<std::vector<Edit*>>{{r_}, {v1_}, {i_}, {v2_}});
-    selectorPicture.onClick = [this] { Image17Click(); };
-    hiddenButton("But_led", [this] { But_ledClick(); });
-    onChangeOfAll({i_, v1_, r_, v2_}, [this] { But_ledClick(); });
+    calculation("But_led", {i_, v1_, r_, v2_}, [this] { But_ledClick(); });
 }
-
-void LedPage::resetSelector() { selector_->reset(); }
 
 void LedPage::Image17Click() { selector_->click(); }
 

@@ -3,8 +3,6 @@
 // resistance the selector picks, with the power dissipated in the resistor.
 #pragma once
 
-#include <optional>
-
 #include "app/calculator.h"
 #include "app/page.h"
 
@@ -12,25 +10,22 @@ namespace vt {
 
 class LedPage : public Page {
 public:
-    LedPage(Form1& window, Control& sheet);
+    LedPage(Form& window, Control& sheet);
 
-    // Start-up: mode 0 (R computed). The form's colours already match it.
-    void resetSelector();
-
+private:
     // The calculation, run by every field's change and the hidden button.
     void But_ledClick();
     // The selector: next mode and recolouring only; the numbers change at the
-    // next edit.
+    // next edit. Mode 0 (R computed) at start.
     void Image17Click();
 
-private:
-    Edit* v1_ = nullptr;  // Edit4
-    Edit* v2_ = nullptr;  // Edit3
-    Edit* i_ = nullptr;   // Edit2, in milliamperes
-    Edit* r_ = nullptr;   // Edit5
-    Label* power_ = nullptr;  // Label135
-    Label* marker_ = nullptr;
-    std::optional<ParameterSelector> selector_;
+    Edit* v1_ = nullptr;      // Edit4, supply V1 [V]
+    Edit* v2_ = nullptr;      // Edit3, diode V2 [V]
+    Edit* i_ = nullptr;       // Edit2, I [mA]
+    Edit* r_ = nullptr;       // Edit5, R [Ω]
+    Label* power_ = nullptr;  // Label135, P [W]
+    Label* marker_ = nullptr;                // Label267
+    ParameterSelector* selector_ = nullptr;  // Image17
 };
 
 }  // namespace vt

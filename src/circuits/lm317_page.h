@@ -10,20 +10,18 @@ namespace vt {
 
 class Lm317Page : public Page {
 public:
-    Lm317Page(Form1& window, Control& sheet);
-
-    void resetSelector();
-
-    void But_lm317Click();
-    void Image34Click();
+    Lm317Page(Form& window, Control& sheet);
 
 private:
-    Image& schematic_;  // created first so that the fields lie on top of it
-    Edit& Edit27;  // R1 [Ω]
-    Edit& Edit28;  // R2 [Ω]
-    Edit& Edit29;  // Vo [V]
-    Label& Label296;
-    ParameterSelector selector_;
+    void But_lm317Click();
+    // Next mode and recolouring only; mode 0 (R2 computed) at start.
+    void Image34Click();
+
+    Edit* r1_ = nullptr;                     // Edit27, R1 [Ω]
+    Edit* r2_ = nullptr;                     // Edit28, R2 [Ω]
+    Edit* output_ = nullptr;                 // Edit29, Vo [V]
+    Label* marker_ = nullptr;                // Label296
+    ParameterSelector* selector_ = nullptr;  // Image34
 };
 
 }  // namespace vt

@@ -1,7 +1,6 @@
 #include "circuits/rc_page.h"
 
 #include "app/calculator.h"
-#include "app/form1.h"
 #include "app/grid_editing.h"
 
 namespace vt {
@@ -16,7 +15,7 @@ constexpr int kFormulaLeft = 14, kResultLeft = 154;
 
 Real RcPage::valueAt(int row) const { return StrToFloat(values_->cell(kValueCol, row)); }
 
-RcPage::RcPage(Form1& window, Control& sheet) : Page(window, sheet) {
+RcPage::RcPage(Form& window, Control& sheet) : Page(window, sheet) {
     heading(4, 4, "Połączenie R/C:");
     marker_ = &marker("Label275", 250, 4);
 
@@ -31,7 +30,7 @@ RcPage::RcPage(Form1& window, Control& sheet) : Page(window, sheet) {
     label({}, kFormulaLeft, 88, "1/C=1/C1+1/C2+...+1/Cn");
     seriesC_ = &label("Label276", kResultLeft, 88, "C = 470");
 
-    values_ = &window.add<StringGrid>("sgrk", sheet, {4, 106, 150, 106});
+    values_ = &add<StringGrid>("sgrk", {4, 106, 150, 106});
     values_->setColCount(2);
     values_->setRowCount(2);
     values_->setFixedCols(1);
@@ -46,18 +45,18 @@ RcPage::RcPage(Form1& window, Control& sheet) : Page(window, sheet) {
         sgrkSetEditText(col, row, text);
     };
 
-    Button& add = window.add<Button>("Btn_rk_dodaj", sheet, {158, 106, 22, 20});
-    add.setText("+");
-    add.setHint("Dodaj");
-    add.onClick = [this] { Btn_rk_dodajClick(); };
-    Button& remove = window.add<Button>("Btn_rk_usun", sheet, {182, 106, 22, 20});
+    Button& addRow = add<Button>("Btn_rk_dodaj", {158, 106, 22, 20});
+    addRow.setText("+");
+    addRow.setHint("Dodaj");
+    addRow.onClick = [this] { Btn_rk_dodajClick(); };
+    Button& remove = add<Button>("Btn_rk_usun", {182, 106, 22, 20});
     remove.setText("-");
     remove.setHint("Usuń");
     remove.onClick = [this] { Btn_rk_usunClick(); };
 
     picture({}, {158, 130, 115, 82}, "rc_connections.svg");
 
-    hiddenButton("But_polaczenie_rk", [this] { But_polaczenie_rkClick(); });
+    calculation("But_polaczenie_rk", {}, [this] { But_polaczenie_rkClick(); });
 }
 
 void RcPage::seedGrid() {

@@ -13,25 +13,24 @@ namespace vt {
 
 class RcPage : public Page {
 public:
-    RcPage(Form1& window, Control& sheet);
+    RcPage(Form& window, Control& sheet);
 
     // Start-up: the first row number, the header text and the first value.
     void seedGrid();
 
+private:
     void But_polaczenie_rkClick();
     void sgrkSetEditText(int col, int row, const std::string& text);
     void Btn_rk_dodajClick();
     void Btn_rk_usunClick();
-
-private:
     void renumberRows();
     Real valueAt(int row) const;
 
-    StringGrid* values_ = nullptr;    // sgrk
-    Label* parallelR_ = nullptr;      // Label95
-    Label* parallelC_ = nullptr;      // Label272
-    Label* seriesR_ = nullptr;        // Label269
-    Label* seriesC_ = nullptr;        // Label276
+    StringGrid* values_ = nullptr;    // sgrk, the values (a row number, then R [Ω] or C)
+    Label* parallelR_ = nullptr;      // Label95, R in parallel
+    Label* parallelC_ = nullptr;      // Label272, C in parallel
+    Label* seriesR_ = nullptr;        // Label269, R in series
+    Label* seriesC_ = nullptr;        // Label276, C in series
     Label* marker_ = nullptr;         // Label275
 };
 

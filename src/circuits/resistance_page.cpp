@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "app/form1.h"
 #include "app/libmath.h"
 
 namespace vt {
@@ -43,24 +42,27 @@ constexpr int kFieldLeft = 128, kFieldWidth = 64, kRightColumn = 198;
 
 }  // namespace
 
-ResistancePage::ResistancePage(Form1& window, Control& sheet) : Page(window, sheet) {
+ResistancePage::ResistancePage(Form& window, Control& sheet) : Page(window, sheet) {
     heading(4, 4, "Opór elektryczny");
-    Image& selector =
-        selectorImage("Image66", {kFieldLeft + 40, 0, 24, 24}, "Wybór parametru do obliczenia");
     marker_ = &marker("Label93", kRightColumn, 6);
 
     label({}, 4, 28, "R[Ω]");
-    resistance_ = &edit("Edit19", {kFieldLeft, 24, kFieldWidth, 21}, "0,085", "opór", true);
+    resistance_ = &resultField("Edit19", {kFieldLeft, 24, kFieldWidth, 21}, "0,085", "opór");
     label({}, 4, 52, "S, pole [mm²]");
-    crossSection_ = &edit("Edit12", {kFieldLeft, 48, kFieldWidth, 21}, "4",
-                          "pole powierzchni przekroju");
+    crossSection_ = &inputField("Edit12", {kFieldLeft, 48, kFieldWidth, 21}, "4",
+                                "pole powierzchni przekroju");
     label({}, 4, 76, "L[m]");
-    length_ = &edit("Edit13", {kFieldLeft, 72, kFieldWidth, 21}, "20", "długość przewodu");
+    length_ = &inputField("Edit13", {kFieldLeft, 72, kFieldWidth, 21}, "20", "długość przewodu");
     label({}, 4, 100, "ρ, rezystywnosc [Ωm]");
-    resistivity_ = &edit("Edit21", {kFieldLeft, 96, kFieldWidth, 21}, "1,7e-8", "rezystywność");
+    resistivity_ = &inputField("Edit21", {kFieldLeft, 96, kFieldWidth, 21}, "1,7e-8", "rezystywność");
+    selector_ = &selector("Image66", {kFieldLeft + 40, 0, 24, 24},
+                          {resistance_, crossSection_, length_, resistivity_},
+                          {{resistance_}, {crossSection_}, {length_}, {resistivity_}},
+                          [this] { Image66Click(); });
+    // The material list only makes sense while ρ is an input.
+    selector_->afterClick = [this](int mode) { materials_->setEnabled(mode != kModeRho); };
 
-    materials_ =
-        &window.add<ComboBox>("ComboBox5", sheet, {4, 122, kFieldLeft + kFieldWidth - 4, 21});
+    materials_ = &add<ComboBox>("ComboBox5", {4, 122, kFieldLeft + kFieldWidth - 4, 21});
     materials_->setStyle(ComboStyle::DropDownList);
     materials_->setHint("wybrane materiały");
     materials_->setDropDownCount(kMaterialCount);
@@ -79,19 +81,9 @@ ResistancePage::ResistancePage(Form1& window, Control& sheet) : Page(window, she
     label({}, 206, 176, "L=R·S/ρ ");
     label({}, 206, 189, "S=π·r² ");
 
-    selector_ = std::make_unique<ParameterSelector>(
-        std::vector<Edit*>{resistance_, crossSection_, length_, resistivity_},
-        std::vector<std::vector<Edit*>>{{resistance_}, {crossSection_}, {length_}, {resistivity_}});
-    // The material list only makes sense while ρ is an input.
-    selector_->afterClick = [this](int mode) { materials_->setEnabled(mode != kModeRho); };
-    selector.onClick = [this] { Image66Click(); };
-
-    hiddenButton("But_opor_elektryczny", [this] { But_opor_elektrycznyClick(); });
-    onChangeOfAll({resistance_, crossSection_, length_, resistivity_},
-                  [this] { But_opor_elektrycznyClick(); });
+    calculation("But_opor_elektryczny", {resistance_, crossSection_, length_, resistivity_},
+                [this] { But_opor_elektrycznyClick(); });
 }
-
-void ResistancePage::resetSelector() { selector_->reset(); }
 
 void ResistancePage::refillMaterials() {
     materials_->clear();

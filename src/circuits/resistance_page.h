@@ -13,28 +13,27 @@ namespace vt {
 
 class ResistancePage : public Page {
 public:
-    ResistancePage(Form1& window, Control& sheet);
+    ResistancePage(Form& window, Control& sheet);
 
-    // Start-up: the selector back to mode 0 (R computed).
-    void resetSelector();
     // Start-up: the fourteen materials, copper selected (no change event).
     void refillMaterials();
 
+private:
     void But_opor_elektrycznyClick();
+    // Next mode and recolouring only; mode 0 (R computed) at start.
     void Image66Click();
     void ComboBox5Change();
 
-private:
     void showDiameter(Real crossSection);
 
     Edit* resistance_ = nullptr;    // Edit19, R [Ω]
     Edit* crossSection_ = nullptr;  // Edit12, S [mm²]
     Edit* length_ = nullptr;        // Edit13, L [m]
     Edit* resistivity_ = nullptr;   // Edit21, ρ [Ωm]
-    Label* diameter_ = nullptr;     // Label265
+    Label* diameter_ = nullptr;     // Label265, d [mm, m or km]
     Label* marker_ = nullptr;       // Label93
     ComboBox* materials_ = nullptr; // ComboBox5
-    std::unique_ptr<ParameterSelector> selector_;
+    ParameterSelector* selector_ = nullptr;  // Image66
 };
 
 }  // namespace vt

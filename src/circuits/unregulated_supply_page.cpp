@@ -3,7 +3,6 @@
 #include <numbers>
 
 #include "app/calculator.h"
-#include "app/form1.h"
 
 namespace vt {
 
@@ -22,19 +21,19 @@ constexpr const char* kDoneCaption = ". ";
 // The schematic (unregulated_supply.svg) fills the band under the heading:
 // U2 sits beside the secondary, UD inside the bridge, Uwy at the output
 // terminals; the other fields, results and notes follow below it.
-UnregulatedSupplyPage::UnregulatedSupplyPage(Form1& window, Control& sheet)
-    : Page(window, sheet),
-      schematic_(picture({}, {0, 14, 277, 54}, "unregulated_supply.svg")),
-      Edit22(edit("Edit22", {70, 31, 26, 21}, "7", "Napięcie wtórne transformatora, VAC")),
-      Edit58(edit("Edit58", {137, 38, 28, 21}, "1,5", "Spadek napięcia na mostku prostowniczym")),
-      Edit59(edit("Edit59", {166, 70, 30, 21}, "2", "Międzyszczytowa amplituda tętnień")),
-      Edit25(edit("Edit25", {236, 38, 32, 21}, "8,4", "Napięcie wyjściowe zasilacza, VDC", true)),
-      Edit26(edit("Edit26", {248, 70, 28, 21}, "1", "Maksymalny prąd wyjściowy zasilacza")),
-      CheckBox5(window.add<CheckBox>("CheckBox5", sheet, {221, 40, 14, 17})),
-      Label287(label("Label287", 2, 74, "P = 72W", "Moc znamionowa transformatora")),
-      Label285(label("Label285", 2, 94, "C2 = 5000µF", "Pojemność kondensatora")),
-      Label291(label("Label291", 98, 94, "R2=690Ω/0,069W")),
-      Label86(marker("Label86", 158, 1)) {
+UnregulatedSupplyPage::UnregulatedSupplyPage(Form& window, Control& sheet) : Page(window, sheet) {
+    picture({}, {0, 14, 277, 54}, "unregulated_supply.svg");  // first, so that the fields lie on it
+    secondary_ = &inputField("Edit22", {70, 31, 26, 21}, "7", "Napięcie wtórne transformatora, VAC");
+    bridgeDrop_ = &inputField("Edit58", {137, 38, 28, 21}, "1,5",
+                              "Spadek napięcia na mostku prostowniczym");
+    ripple_ = &inputField("Edit59", {166, 70, 30, 21}, "2", "Międzyszczytowa amplituda tętnień");
+    output_ = &resultField("Edit25", {236, 38, 32, 21}, "8,4", "Napięcie wyjściowe zasilacza, VDC");
+    current_ = &inputField("Edit26", {248, 70, 28, 21}, "1", "Maksymalny prąd wyjściowy zasilacza");
+    forward_ = &checkBox("CheckBox5", {221, 40, 14, 17}, {}, true);
+    power_ = &label("Label287", 2, 74, "P = 72W", "Moc znamionowa transformatora");
+    capacitor_ = &label("Label285", 2, 94, "C2 = 5000µF", "Pojemność kondensatora");
+    ledResistor_ = &label("Label291", 98, 94, "R2=690Ω/0,069W");
+    marker_ = &marker("Label86", 158, 1);
     heading(2, 1, "Zasilacz niestabilizowany");
     label({}, 210, 1, "P = U2·Iwy ");
 
@@ -53,63 +52,57 @@ UnregulatedSupplyPage::UnregulatedSupplyPage(Form1& window, Control& sheet)
     note(2, 132, "LED - umożliwia rozładowanie C2 po odł. obciążenia");
     note(2, 142, "Celowo zostawiono możliwość wstawienia Utpp > U2");
 
-    Font bold = Label285.font();
-    bold.bold = true;
-    bold.color = clNavy;
-    Label285.setFont(bold);
-    Label285.setTransparent(false);
-    Label285.setColor(clYellow);
+    restyle(*capacitor_, {.bold = true, .color = clNavy});
+    capacitor_->setTransparent(false);
+    capacitor_->setColor(clYellow);
 
-    CheckBox5.setChecked(true);
-    CheckBox5.onClick = [this] { CheckBox5Click(); };
-    onChangeOfAll({&Edit22, &Edit58, &Edit59}, [this] { Edit22Change(); });
-    Edit25.onChange = [this] { Edit25Change(); };
-    Edit26.onChange = [this] { Edit26Change(); };
+    forward_->onClick = [this] { CheckBox5Click(); };
+    for (Edit* field : {secondary_, bridgeDrop_, ripple_}) field->onChange = [this] { Edit22Change(); };
+    output_->onChange = [this] { Edit25Change(); };
+    current_->onChange = [this] { Edit26Change(); };
 }
 
 Label& UnregulatedSupplyPage::note(int x, int y, const std::string& text) {
     constexpr int kSmallPoints = 6;
     Label& small = label({}, x, y, text);
-    Font font = small.font();
-    font.size = kSmallPoints;
-    small.setFont(font);
+    restyle(small, {.size = kSmallPoints});
     small.setBounds({x, y, estimateTextWidth(text, kSmallPoints), 10});
     return small;
 }
 
 void UnregulatedSupplyPage::CheckBox5Click() {
-    const bool forward = CheckBox5.checked();
-    setComputed(Edit22, !forward);
-    setComputed(Edit25, forward);
+    const bool forward = forward_->checked();
+    setComputed(*secondary_, !forward);
+    setComputed(*output_, forward);
 }
 
 void UnregulatedSupplyPage::Edit22Change() {
-    if (!CheckBox5.checked()) return;
-    const bool done = calculate(Label86, [&] {
-        const Real u2 = number(Edit22);
-        number(Edit25);  // read like the others, then replaced
-        const Real iwy = number(Edit26);
-        const Real ud = number(Edit58);
-        const Real utpp = number(Edit59);
+    if (!forward_->checked()) return;
+    const bool done = calculate(*marker_, [&] {
+        const Real u2 = number(*secondary_);
+        number(*output_);  // read like the others, then replaced
+        const Real iwy = number(*current_);
+        const Real ud = number(*bridgeDrop_);
+        const Real utpp = number(*ripple_);
         const Real uwy = std::numbers::sqrt2 * u2 - ud;
-        showRounded(Edit25, 2, uwy);
+        showRounded(*output_, 2, uwy);
         showCapacitor(iwy, utpp);
         showPower(u2, iwy);
         showLedResistor(uwy);
     });
-    if (done) Label86.setText(kDoneCaption);
+    if (done) marker_->setText(kDoneCaption);
 }
 
 void UnregulatedSupplyPage::Edit25Change() {
-    if (CheckBox5.checked()) return;
-    calculate(Label86, [&] {
-        number(Edit22);  // read like the others, then replaced
-        const Real uwy = number(Edit25);
-        const Real iwy = number(Edit26);
-        const Real ud = number(Edit58);
-        const Real utpp = number(Edit59);
+    if (forward_->checked()) return;
+    calculate(*marker_, [&] {
+        number(*secondary_);  // read like the others, then replaced
+        const Real uwy = number(*output_);
+        const Real iwy = number(*current_);
+        const Real ud = number(*bridgeDrop_);
+        const Real utpp = number(*ripple_);
         const Real u2 = uwy / std::numbers::sqrt2 + ud;
-        showRounded(Edit22, 1, u2);
+        showRounded(*secondary_, 1, u2);
         showCapacitor(iwy, utpp);
         showPower(u2, iwy);
         showLedResistor(uwy);
@@ -117,38 +110,38 @@ void UnregulatedSupplyPage::Edit25Change() {
 }
 
 void UnregulatedSupplyPage::Edit26Change() {
-    const bool done = calculate(Label86, [&] {
-        const Real u2 = number(Edit22);
-        const Real uwy = number(Edit25);
-        const Real iwy = number(Edit26);
-        const Real utpp = number(Edit59);
+    const bool done = calculate(*marker_, [&] {
+        const Real u2 = number(*secondary_);
+        const Real uwy = number(*output_);
+        const Real iwy = number(*current_);
+        const Real utpp = number(*ripple_);
         showPower(u2, iwy);
         showCapacitor(iwy, utpp);
         showLedResistor(uwy);
     });
-    if (done) Label86.setText(kDoneCaption);
+    if (done) marker_->setText(kDoneCaption);
 }
 
 // C2 in millifarads, shown in µF below 100 mF and in F above 10000 mF.
 void UnregulatedSupplyPage::showCapacitor(Real iwy, Real utpp) {
     const Real c = iwy * kHoldMilliseconds / utpp;
-    Label285.setText("C2 = " + roundedText(2, c) + "mF");
-    if (c < 100) Label285.setText("C2 = " + roundedText(2, c * 1000) + "µF");
-    if (c > 10000) Label285.setText("C2 = " + roundedText(2, c * 0.001) + "F");
-    if (c < 0) Label285.setText("C2 = ---");
+    capacitor_->setText("C2 = " + roundedText(2, c) + "mF");
+    if (c < 100) capacitor_->setText("C2 = " + roundedText(2, c * 1000) + "µF");
+    if (c > 10000) capacitor_->setText("C2 = " + roundedText(2, c * 0.001) + "F");
+    if (c < 0) capacitor_->setText("C2 = ---");
 }
 
 void UnregulatedSupplyPage::showPower(Real u2, Real iwy) {
-    Label287.setText("P = " + roundedText(0, u2 * iwy) + " W");
+    power_->setText("P = " + roundedText(0, u2 * iwy) + " W");
 }
 
 void UnregulatedSupplyPage::showLedResistor(Real uwy) {
     const Real r = (uwy - kLedVoltage) / kLedCurrent;
     const Real power = (uwy - kLedVoltage) * kLedCurrent;
-    Label291.setText("R2=" + roundedText(0, r) + "Ω/" + roundedText(3, power) + "W");
+    ledResistor_->setText("R2=" + roundedText(0, r) + "Ω/" + roundedText(3, power) + "W");
     if (r > 1000)
-        Label291.setText("R2=" + roundedText(2, r * 0.001) + "kΩ/" + roundedText(3, power) + "W");
-    if (r < 0) Label291.setText("R2=---Ω/---W");
+        ledResistor_->setText("R2=" + roundedText(2, r * 0.001) + "kΩ/" + roundedText(3, power) + "W");
+    if (r < 0) ledResistor_->setText("R2=---Ω/---W");
 }
 
 }  // namespace vt

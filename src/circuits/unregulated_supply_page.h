@@ -11,8 +11,9 @@ namespace vt {
 
 class UnregulatedSupplyPage : public Page {
 public:
-    UnregulatedSupplyPage(Form1& window, Control& sheet);
+    UnregulatedSupplyPage(Form& window, Control& sheet);
 
+private:
     // Forward: the output voltage from the secondary voltage (CheckBox5 checked).
     void Edit22Change();
     // Reverse: the secondary voltage from the output voltage (CheckBox5 unchecked).
@@ -21,24 +22,22 @@ public:
     void Edit26Change();
     void CheckBox5Click();
 
-private:
     void showCapacitor(Real iwy, Real utpp);
     void showPower(Real u2, Real iwy);
     void showLedResistor(Real uwy);
     // Small print for the page's notes.
     Label& note(int x, int y, const std::string& text);
 
-    Image& schematic_;  // created first so that the fields lie on top of it
-    Edit& Edit22;       // U2, transformer secondary voltage (RMS) [V]
-    Edit& Edit58;       // UD, voltage drop of the bridge [V]
-    Edit& Edit59;       // Utpp, peak-to-peak ripple [V]
-    Edit& Edit25;       // Uwy, output voltage [V]
-    Edit& Edit26;       // Iwy, output current [A]
-    CheckBox& CheckBox5;
-    Label& Label287;    // transformer power
-    Label& Label285;    // reservoir capacitor
-    Label& Label291;    // LED resistor and its power
-    Label& Label86;
+    Edit* secondary_ = nullptr;     // Edit22, U2, transformer secondary voltage (RMS) [V]
+    Edit* bridgeDrop_ = nullptr;    // Edit58, UD, voltage drop of the bridge [V]
+    Edit* ripple_ = nullptr;        // Edit59, Utpp, peak-to-peak ripple [V]
+    Edit* output_ = nullptr;        // Edit25, Uwy, output voltage [V]
+    Edit* current_ = nullptr;       // Edit26, Iwy, output current [A]
+    CheckBox* forward_ = nullptr;   // CheckBox5, checked: Uwy from U2
+    Label* power_ = nullptr;        // Label287, transformer power [W]
+    Label* capacitor_ = nullptr;    // Label285, reservoir capacitor C2 [µF, mF or F]
+    Label* ledResistor_ = nullptr;  // Label291, LED resistor R2 [Ω] and its power [W]
+    Label* marker_ = nullptr;       // Label86
 };
 
 }  // namespace vt

@@ -100,9 +100,6 @@ public:
     // Mouse press in the control's own pixel coordinates.
     std::function<void(MouseButton, int x, int y)> onMouseDown;
 
-    // Opaque slot for the view's widget adapter.
-    void* viewData = nullptr;
-
 protected:
     Control(ControlKind kind, Form* form, Control* parent, std::string name);
     void changed();
@@ -126,9 +123,7 @@ private:
     TColor color_ = clBtnFace;
     Font font_;
     Cursor cursor_ = Cursor::Default;
-
-public:
-    bool dirtyFlag = false;  // set while the control is queued in the form's dirty list
+    bool queuedAsDirty_ = false;  // while the control waits in the form's dirty list
 };
 
 }  // namespace vt

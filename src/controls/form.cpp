@@ -44,24 +44,24 @@ void Form::dispatch(const std::function<void()>& event) {
     try {
         event();
     } catch (const std::exception& failure) {
-        services_.messageBox(kApplicationTitle, errorBoxText(failure.what()), MsgIcon::Error,
+        services_.messageBox(applicationTitle_, errorBoxText(failure.what()), MsgIcon::Error,
                              MsgButtons::Ok);
     } catch (...) {
-        services_.messageBox(kApplicationTitle, errorBoxText("Unknown failure"), MsgIcon::Error,
+        services_.messageBox(applicationTitle_, errorBoxText("Unknown failure"), MsgIcon::Error,
                              MsgButtons::Ok);
     }
 }
 
 void Form::markDirty(Control& control) {
-    if (control.dirtyFlag) return;
-    control.dirtyFlag = true;
+    if (control.queuedAsDirty_) return;
+    control.queuedAsDirty_ = true;
     dirty_.push_back(&control);
 }
 
 std::vector<Control*> Form::takeDirty() {
     std::vector<Control*> result;
     result.swap(dirty_);
-    for (Control* c : result) c->dirtyFlag = false;
+    for (Control* c : result) c->queuedAsDirty_ = false;
     return result;
 }
 

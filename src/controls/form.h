@@ -17,9 +17,6 @@
 
 namespace vt {
 
-// Title of the application's error box.
-inline constexpr const char* kApplicationTitle = "Voltana";
-
 // The error box appends a "." when the message's last byte sorts after "."
 // (letters and digits do; "!", ")" or a blank do not).
 std::string errorBoxText(const std::string& message);
@@ -53,6 +50,13 @@ public:
 
     Services& services() const { return services_; }
 
+    // The title of the application's error box; the program's window sets it.
+    const std::string& applicationTitle() const { return applicationTitle_; }
+    void setApplicationTitle(std::string title) { applicationTitle_ = std::move(title); }
+
+    // Runs when the user closes the window (the form's OnClose).
+    std::function<void()> onClose;
+
     // While loading, setting texts and positions runs no handler (the form is
     // being built from its description).
     bool loading() const { return loading_; }
@@ -80,6 +84,7 @@ private:
     std::vector<Control*> order_;
     std::map<std::string, Control*> byName_;
     std::vector<Control*> dirty_;
+    std::string applicationTitle_;
     Control* focusRequest_ = nullptr;
     bool loading_ = false;
     int generated_ = 0;

@@ -13,12 +13,13 @@
 
 #include "qtview/artwork.h"
 #include "qtview/qt_convert.h"
+#include "window/program.h"
 
 namespace vt::qtview {
 
 void setupApplication(QApplication& app) {
-    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
+    QApplication::setApplicationName(QString::fromUtf8(kProgramName));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(kProgramName));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
     QPalette palette = QApplication::style()->standardPalette();
@@ -72,11 +73,13 @@ void centreOnScreen(QWidget& window) {
                                            screen->availableGeometry()));
 }
 
-std::unique_ptr<FormWindow> createMainWindowView(Form1& form) {
+std::unique_ptr<FormWindow> createMainWindowView(Form& form) {
     auto window = std::make_unique<FormWindow>(form);
-    window->setFixedSize(kWindowWidth, kWindowHeight);
+    window->setFixedSize(form.width(), form.height());
     window->setWindowIcon(windowIcon());
-    window->onClose = [&form] { form.FormClose(); };
+    window->onClose = [&form] {
+        if (form.onClose) form.onClose();
+    };
     centreOnScreen(*window);
     return window;
 }

@@ -1,12 +1,12 @@
 // What every Voltana program with a window sets up the same way: the
 // application's name and title, style, palette and font, the window icon,
-// and the main window built over a Form1.
+// and the program's main window over its form.
 #pragma once
 
 #include <QIcon>
 #include <memory>
 
-#include "app/form1.h"
+#include "controls/form.h"
 #include "qtview/form_window.h"
 
 class QApplication;
@@ -23,8 +23,8 @@ QIcon windowIcon();
 // Places a window in the middle of its screen's available area.
 void centreOnScreen(QWidget& window);
 
-// The main window over a built Form1: fixed 1024 x 738 client area, title,
-// icon, centred; closing it runs FormClose.
-std::unique_ptr<FormWindow> createMainWindowView(Form1& form);
+// The main window over a built form: its fixed client area, title and icon,
+// centred; closing it runs the form's onClose.
+std::unique_ptr<FormWindow> createMainWindowView(Form& form);
 
 }  // namespace vt::qtview

@@ -13,12 +13,10 @@ namespace vt::qtview {
 ControlView::ControlView(ViewHost& host, Control& control, QWidget* widget)
     : QObject(widget), host_(host), control_(control), widget_(widget) {
     widget_->setObjectName(toQString(control.name()));
-    control_.viewData = this;
+    host_.registerView(control_, this);
 }
 
-ControlView::~ControlView() {
-    if (control_.viewData == this) control_.viewData = nullptr;
-}
+ControlView::~ControlView() { host_.forgetView(control_, this); }
 
 void ControlView::sync() {
     // Font and text first: an auto-sized control's size follows from them.

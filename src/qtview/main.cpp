@@ -5,10 +5,11 @@
 #include <QElapsedTimer>
 #include <exception>
 
-#include "app/form1.h"
+#include "window/form1.h"
 #include "qtview/application.h"
 #include "qtview/qt_services.h"
 #include "qtview/startup_probe.h"
+#include "window/program.h"
 
 int main(int argc, char** argv) {
     QElapsedTimer sinceMain;
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
         form = vt::createMainWindow(services);
     } catch (const std::exception& failure) {
         // The window could not be built: show why, and end.
-        services.messageBox(vt::kApplicationTitle, vt::errorBoxText(failure.what()),
+        services.messageBox(vt::kProgramName, vt::errorBoxText(failure.what()),
                             vt::MsgIcon::Error, vt::MsgButtons::Ok);
         return 1;
     }

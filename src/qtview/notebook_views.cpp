@@ -24,7 +24,7 @@ void PageControlView::syncContent() {
     widget_->setCurrentIndex(notebook_.activeIndex());
     // The sheets' visibility follows the shown tab.
     for (TabSheet* sheet : sheets)
-        if (ControlView* view = ViewHost::viewOf(*sheet)) host().syncView(*view);
+        if (ControlView* view = host().viewOf(*sheet)) host().syncView(*view);
 }
 
 TabSheetView::TabSheetView(ViewHost& host, TabSheet& sheet, QWidget* parent)

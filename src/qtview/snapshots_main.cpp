@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/form1.h"
+#include "window/form1.h"
 #include "controls/scripted_services.h"
 #include "controls/user_events.h"
 #include "qtview/application.h"
@@ -49,12 +49,12 @@ void showSheet(vt::qtview::FormWindow& window, vt::TabSheet& sheet) {
         window.host().run(nullptr, [&] { vt::user::selectTab(*it->first, it->second); });
 }
 
-int checkTabCaptions(const vt::Form& form) {
+int checkTabCaptions(const vt::Form& form, const vt::qtview::ViewHost& host) {
     int problems = 0;
     for (const vt::Control* control : form.controls()) {
         if (control->kind() != vt::ControlKind::PageControl) continue;
         auto* view =
-            static_cast<vt::qtview::PageControlView*>(vt::qtview::ViewHost::viewOf(*control));
+            static_cast<vt::qtview::PageControlView*>(host.viewOf(*control));
         if (!view) continue;
         const auto* notebook = view->notebook();
         for (int i = 0; i < notebook->count(); ++i) {
@@ -67,10 +67,10 @@ int checkTabCaptions(const vt::Form& form) {
     return problems;
 }
 
-int checkEveryControlShown(const vt::Form& form) {
+int checkEveryControlShown(const vt::Form& form, const vt::qtview::ViewHost& host) {
     int problems = 0;
     for (const vt::Control* control : form.controls()) {
-        if (vt::qtview::ViewHost::viewOf(*control)) continue;
+        if (host.viewOf(*control)) continue;
         std::fprintf(stderr, "no widget: %s (%s)\n", control->name().c_str(),
                      vt::kindName(control->kind()));
         ++problems;
@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
         }
         list << file << '\t' << caption << '\n';
     }
-    failures += checkEveryControlShown(*form) + checkTabCaptions(*form) + checkArtwork(*form);
+    failures += checkEveryControlShown(*form, window->host()) + checkTabCaptions(*form, window->host()) +
+                checkArtwork(*form);
     return failures == 0 ? 0 : 1;
 }

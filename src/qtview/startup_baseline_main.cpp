@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "app/form1.h"
-#include "app/page_tree.h"
+#include "window/program.h"
+#include "window/page_tree.h"
 #include "controls/scripted_services.h"
 #include "qtview/application.h"
 #include "qtview/form_window.h"
@@ -19,7 +19,7 @@ namespace {
 std::unique_ptr<vt::Form> buildEmptyPageTree(vt::Services& services) {
     auto form = std::make_unique<vt::Form>("Form1", services);
     form->setLoading(true);
-    form->setText(vt::kApplicationTitle);
+    form->setText(vt::kProgramName);
     form->setBounds({0, 0, vt::kWindowWidth, vt::kWindowHeight});
     vt::buildPageTree(*form);
     form->setLoading(false);

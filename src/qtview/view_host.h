@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 
 #include "controls/form.h"
 
@@ -30,8 +31,16 @@ public:
     // Adopts an existing widget (the form's window) as the view of a control.
     void adopt(ControlView& view);
 
-    static ControlView* viewOf(const Control& control) {
-        return static_cast<ControlView*>(control.viewData);
+    // The view of a control, or nullptr while none is built.
+    ControlView* viewOf(const Control& control) const {
+        auto it = views_.find(&control);
+        return it == views_.end() ? nullptr : it->second;
+    }
+    // Called by each view as it is made and destroyed.
+    void registerView(const Control& control, ControlView* view) { views_[&control] = view; }
+    void forgetView(const Control& control, const ControlView* view) {
+        auto it = views_.find(&control);
+        if (it != views_.end() && it->second == view) views_.erase(it);
     }
     // The control's widget, building its hidden sheet's contents if needed.
     QWidget* widgetOf(Control& control);
@@ -46,6 +55,8 @@ public:
 
 private:
     Form& form_;
+    // The model knows nothing of its views: the host keeps the pairing.
+    std::unordered_map<const Control*, ControlView*> views_;
     bool syncing_ = false;
 };
 

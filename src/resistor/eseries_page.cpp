@@ -1,6 +1,5 @@
 #include "resistor/eseries_page.h"
 
-#include "app/form1.h"
 #include "app/grid_text.h"
 #include "resistor/eseries_values.h"
 
@@ -16,13 +15,14 @@ constexpr int kNarrowGridWidth = 45;
 
 }  // namespace
 
-ESeriesPage::ESeriesPage(Form1& window, Control& sheet) : Page(window, sheet) {
+ESeriesPage::ESeriesPage(Form& window, Control& sheet) : Page(window, sheet) {
     const int height = sheet.height();
     int left = 0;
     for (const ESeries& series : eSeriesTable()) {
         const bool last = &series == &eSeriesTable().back();
         const int width = last ? sheet.width() - left : kNarrowGridWidth;
-        auto& grid = window.add<StringGrid>(series.grid, sheet, {left, 0, width, height});
+        auto& grid = add<StringGrid>(series.grid, {left, 0, width, height});
+        grids_.push_back(&grid);
         grid.setColCount(1);
         grid.setRowCount(series.count + 1);
         grid.setFixedCols(0);
@@ -38,8 +38,8 @@ ESeriesPage::ESeriesPage(Form1& window, Control& sheet) : Page(window, sheet) {
 }
 
 void ESeriesPage::fill() {
-    for (const ESeries& series : eSeriesTable())
-        setColDelimited(window().get<StringGrid>(series.grid), 0, series.values);
+    const auto& table = eSeriesTable();
+    for (size_t i = 0; i < table.size(); ++i) setColDelimited(*grids_[i], 0, table[i].values);
 }
 
 }  // namespace vt

@@ -3,15 +3,20 @@
 // nearest values back from these grids.
 #pragma once
 
+#include <vector>
+
 #include "app/page.h"
 
 namespace vt {
 
 class ESeriesPage : public Page {
 public:
-    ESeriesPage(Form1& window, Control& sheet);
-    // Fills every grid's column from its series text (done once at start).
+    ESeriesPage(Form& window, Control& sheet);
+    // Start-up: fills every grid's column from its series text.
     void fill();
+
+private:
+    std::vector<StringGrid*> grids_;  // e6 … e192, one column of values each
 };
 
 }  // namespace vt

@@ -1,8 +1,8 @@
 #include "resistor/resistor_page.h"
 
+#include <stdexcept>
 #include <vector>
 
-#include "app/form1.h"
 #include "app/numtext.h"
 #include "resistor/eseries_values.h"
 
@@ -70,40 +70,25 @@ Label& sizedLabel(Label& label, int width, int height, Alignment alignment) {
 }
 
 Label& greyItalic(Label& label) {
-    Font font = label.font();
-    font.italic = true;
-    font.color = clGray;
-    label.setFont(font);
+    restyle(label, {.italic = true, .color = clGray});
     return label;
 }
 
-// The handlers in the order of the bands and of the palette tiles.
-using BandPress = void (ResistorPage::*)(MouseButton, int, int);
-constexpr BandPress kBandPresses[] = {
-    &ResistorPage::op1MouseDown, &ResistorPage::op2MouseDown, &ResistorPage::op3MouseDown,
-    &ResistorPage::opmMouseDown, &ResistorPage::optMouseDown, &ResistorPage::opkMouseDown,
-};
-using TileClick = void (ResistorPage::*)();
-constexpr TileClick kTileClicks[] = {
-    &ResistorPage::oo0Click, &ResistorPage::oo1Click, &ResistorPage::oo2Click,
-    &ResistorPage::oo3Click, &ResistorPage::oo4Click, &ResistorPage::oo5Click,
-    &ResistorPage::oo6Click, &ResistorPage::oo7Click, &ResistorPage::oo8Click,
-    &ResistorPage::oo9Click, &ResistorPage::oosClick, &ResistorPage::oogClick,
-};
-
 }  // namespace
 
-ResistorPage::ResistorPage(Form1& window, Control& sheet) : Page(window, sheet) {
-    Label& title = label("Label16", 80, 3, "Oznaczenia oporników");
-    Font bold = title.font();
-    bold.bold = true;
-    title.setFont(bold);
+ResistorPage::ResistorPage(Form& window, Control& sheet) : Page(window, sheet) {
+    restyle(label("Label16", 80, 3, "Oznaczenia oporników"), {.bold = true});
 
     buildResistor();
     buildPalette();
     buildReadings();
-    hiddenButton("But_ozn_op_", [this] { But_ozn_op_Click(); });
+    calculation("But_ozn_op_", {}, [this] { But_ozn_op_Click(); });
+    // The decoding reads the series values from the "Szeregi E" page, built before this one.
+    for (const ESeries& series : eSeriesTable())
+        seriesGrids_.push_back(&window.get<StringGrid>(series.grid));
 }
+
+void ResistorPage::setBandCount(int bands) { bandCount_->setPosition(bands); }
 
 // The resistor: two leads, the rounded body, then the bands over it.
 void ResistorPage::buildResistor() {
@@ -116,22 +101,27 @@ void ResistorPage::buildResistor() {
         {"Shape8", 234, 30},
     };
     for (const auto& [name, left, width] : leads) {
-        Shape& lead = window().add<Shape>(name, sheet(), {left, leadTop, width, leadHeight});
+        Shape& lead = add<Shape>(name, {left, leadTop, width, leadHeight});
         lead.setColor(clSilver);
         lead.setPenColor(clTeal);
     }
-    Shape& body = window().add<Shape>("Shape1", sheet(), {78, bodyTop, 158, bodyHeight});
+    Shape& body = add<Shape>("Shape1", {78, bodyTop, 158, bodyHeight});
     body.setShapeType(ShapeType::RoundRect);
     body.setColor(clSilver);
     body.setPenColor(clAqua);
 
+    // The handlers in the order of the bands.
+    using BandPress = void (ResistorPage::*)(MouseButton, int, int);
+    static constexpr BandPress kBandPresses[] = {
+        &ResistorPage::op1MouseDown, &ResistorPage::op2MouseDown, &ResistorPage::op3MouseDown,
+        &ResistorPage::opmMouseDown, &ResistorPage::optMouseDown, &ResistorPage::opkMouseDown,
+    };
     BandValues& v = values_;
     double* const meanings[] = {&v.digit1,    &v.digit2,    &v.digit3,
                                 &v.multiplier, &v.tolerance, &v.coefficient};
     for (size_t i = 0; i < bands_.size(); ++i) {
         const BandForm& form = kBandForms[i];
-        Shape& band =
-            window().add<Shape>(form.name, sheet(), {form.left, kBandTop, form.width, kBandHeight});
+        Shape& band = add<Shape>(form.name, {form.left, kBandTop, form.width, kBandHeight});
         band.setColor(form.fill);
         band.setPenColor(clAqua);
         band.setHint(form.hint);
@@ -146,11 +136,19 @@ void ResistorPage::buildResistor() {
 // Twelve colour tiles down the left edge, showing the digit captions until a
 // band is selected.
 void ResistorPage::buildPalette() {
+    // The handlers in the order of the palette tiles.
+    using TileClick = void (ResistorPage::*)();
+    static constexpr TileClick kTileClicks[] = {
+        &ResistorPage::oo0Click, &ResistorPage::oo1Click, &ResistorPage::oo2Click,
+        &ResistorPage::oo3Click, &ResistorPage::oo4Click, &ResistorPage::oo5Click,
+        &ResistorPage::oo6Click, &ResistorPage::oo7Click, &ResistorPage::oo8Click,
+        &ResistorPage::oo9Click, &ResistorPage::oosClick, &ResistorPage::oogClick,
+    };
     int top = kPaletteTop;
     size_t i = 0;
     for (const PaletteColour& colour : paletteColours()) {
-        Panel& tile =
-            window().add<Panel>(colour.panel, sheet(), {0, top, kPaletteWidth, kPaletteHeight});
+        Panel& tile = add<Panel>(colour.panel, {0, top, kPaletteWidth, kPaletteHeight});
+        tiles_.push_back(&tile);
         tile.setBevel(Bevel::Lowered);
         tile.setAlignment(Alignment::Left);
         tile.setColor(colour.color);
@@ -160,45 +158,45 @@ void ResistorPage::buildPalette() {
         tile.onClick = [this, click = kTileClicks[i++]] { (this->*click)(); };
         top += kPaletteHeight;
     }
-    palettePanel("oos").setText("0,01 - Silver");
-    palettePanel("oog").setText("0,1 - Gold");
+    tile("oos").setText("0,01 - Silver");
+    tile("oog").setText("0,1 - Gold");
 }
 
 // Under the resistor: the band count, the decoded value with its tolerance and
 // coefficient, the inductor reading, and the series track bar with the nearest
 // series value.
 void ResistorPage::buildReadings() {
-    bandCount_ = &window().add<TrackBar>("TrackBar1", sheet(), {84, 84, 146, 26});
+    bandCount_ = &add<TrackBar>("TrackBar1", {84, 84, 146, 26});
     bandCount_->setHint("Ilość pasków");
     bandCount_->setRange(3, 6);
     bandCount_->setPosition(5);
     bandCount_->onChange = [this] { TrackBar1Change(); };
 
-    Label& value = sizedLabel(label("Label5", 76, 112, "220KΩ"), 118, 24, Alignment::Right);
-    Font large = value.font();
-    large.family = "Arial";
-    large.size = 14;  // 19 pixels
-    value.setFont(large);
+    resistance_ = &sizedLabel(label("Label5", 76, 112, "220KΩ"), 118, 24, Alignment::Right);
+    restyle(*resistance_, {.family = "Arial", .size = 14});  // 19 pixels
 
-    sizedLabel(label("Label6", 200, 114, "±5%"), 72, 13, Alignment::Right);
-    sizedLabel(label("Label7", 196, 128, "-"), 76, 13, Alignment::Right);
+    tolerance_ = &sizedLabel(label("Label6", 200, 114, "±5%"), 72, 13, Alignment::Right);
+    coefficient_ = &sizedLabel(label("Label7", 196, 128, "-"), 76, 13, Alignment::Right);
     greyItalic(label("Label32", 196, 146, "1% = 1E4 ppm"));
 
-    greyItalic(label("Label36", 80, 140, "Dławik:"));
-    greyItalic(label("Label37", 80, 153, "Dławik:"));
+    inductorCaption_ = &greyItalic(label("Label36", 80, 140, "Dławik:"));
+    inductance_ = &greyItalic(label("Label37", 80, 153, "Dławik:"));
 
-    series_ = &window().add<TrackBar>("TrackBar2", sheet(), {76, 170, 150, 26});
+    series_ = &add<TrackBar>("TrackBar2", {76, 170, 150, 26});
     series_->setHint("Szereg");
     series_->setRange(1, 6);
     series_->setPosition(3);
     series_->onChange = [this] { TrackBar2Change(); };
-    sizedLabel(label("Label278", 228, 175, "E24"), 44, 13, Alignment::Right);
+    seriesName_ = &sizedLabel(label("Label278", 228, 175, "E24"), 44, 13, Alignment::Right);
 
-    label("Label279", 80, 199, "E24: 220KΩ");
+    nearest_ = &label("Label279", 80, 199, "E24: 220KΩ");
 }
 
-Panel& ResistorPage::palettePanel(const std::string& name) const {
-    return window().get<Panel>(name);
+Panel& ResistorPage::tile(const std::string& panel) const {
+    const auto& colours = paletteColours();
+    for (size_t i = 0; i < colours.size(); ++i)
+        if (colours[i].panel == panel) return *tiles_[i];
+    throw std::logic_error("no palette tile " + panel);
 }
 
 // ---------------------------------------------------------------- handlers
@@ -230,11 +228,11 @@ void ResistorPage::selectBand(const Band& selected) {
 
 // A tile hidden for this kind of band keeps its caption until it shows again.
 void ResistorPage::showPaletteFor(BandKind kind) {
-    for (const PaletteColour& colour : paletteColours()) {
-        Panel& tile = palettePanel(colour.panel);
-        const auto& choice = colour.choiceFor(kind);
-        tile.setVisible(choice.has_value());
-        if (choice) tile.setText(choice->caption);
+    const auto& colours = paletteColours();
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const auto& choice = colours[i].choiceFor(kind);
+        tiles_[i]->setVisible(choice.has_value());
+        if (choice) tiles_[i]->setText(choice->caption);
     }
 }
 
@@ -258,12 +256,13 @@ void ResistorPage::paletteClicked(const std::string& panel) {
 
 void ResistorPage::TrackBar1Change() {
     selectBand(bands_[kOp1]);
-    for (const PaletteColour& colour : paletteColours()) {
-        Panel& tile = palettePanel(colour.panel);
-        tile.setVisible(colour.choiceFor(BandKind::FirstDigit).has_value());
+    const auto& colours = paletteColours();
+    for (size_t i = 0; i < colours.size(); ++i) {
+        tiles_[i]->setVisible(colours[i].choiceFor(BandKind::FirstDigit).has_value());
         // The first digit's tiles with the digit captions, black among them
         // though it stays hidden.
-        if (const auto& digit = colour.choiceFor(BandKind::Digit)) tile.setText(digit->caption);
+        if (const auto& digit = colours[i].choiceFor(BandKind::Digit))
+            tiles_[i]->setText(digit->caption);
     }
     layOutBands(bandCount_->position());
     But_ozn_op_Click();
@@ -287,21 +286,20 @@ void ResistorPage::TrackBar2Change() { But_ozn_op_Click(); }
 void ResistorPage::But_ozn_op_Click() {
     const ESeries& series = eSeriesAt(series_->position());
     // Read afresh from the "Szeregi E" grid on every run.
-    const StringGrid& grid = window().get<StringGrid>(series.grid);
+    const StringGrid& grid = *seriesGrids_[static_cast<size_t>(&series - eSeriesTable().data())];
     std::vector<double> decade;
     for (int row = 1; row <= series.count; ++row) decade.push_back(StrToFloat(grid.cell(0, row)));
 
     const int bandCount = bandCount_->position();
     const DecodedResistor decoded = decodeResistor(values_, bandCount, series.prefix, decade);
-    Form& form = window();
-    form.get<Label>("Label5").setText(decoded.resistance);
-    form.get<Label>("Label36").setVisible(decoded.inductorShown);
-    form.get<Label>("Label37").setVisible(decoded.inductorShown);
-    if (decoded.inductorShown) form.get<Label>("Label37").setText(decoded.inductance);
-    form.get<Label>("Label6").setText(decoded.tolerance);
-    form.get<Label>("Label7").setText(decoded.coefficient);
-    form.get<Label>("Label279").setText(decoded.nearest);
-    form.get<Label>("Label278").setText(series.name);
+    resistance_->setText(decoded.resistance);
+    inductorCaption_->setVisible(decoded.inductorShown);
+    inductance_->setVisible(decoded.inductorShown);
+    if (decoded.inductorShown) inductance_->setText(decoded.inductance);
+    tolerance_->setText(decoded.tolerance);
+    coefficient_->setText(decoded.coefficient);
+    nearest_->setText(decoded.nearest);
+    seriesName_->setText(series.name);
 }
 
 }  // namespace vt

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/page.h"
 #include "resistor/resistor_decoding.h"
@@ -17,7 +18,17 @@ namespace vt {
 
 class ResistorPage : public Page {
 public:
-    ResistorPage(Form1& window, Control& sheet);
+    ResistorPage(Form& window, Control& sheet);
+
+    // Start-up: the band count (TrackBar1), which runs the decoding.
+    void setBandCount(int bands);
+
+private:
+    struct Band {
+        Shape* shape;
+        BandKind kind;
+        double* value;
+    };
 
     void op1MouseDown(MouseButton button, int x, int y);
     void op2MouseDown(MouseButton button, int x, int y);
@@ -44,15 +55,6 @@ public:
     // The decoding: band values and the two track bars into the page's labels.
     void But_ozn_op_Click();
 
-    const BandValues& bandValues() const { return values_; }
-
-private:
-    struct Band {
-        Shape* shape;
-        BandKind kind;
-        double* value;
-    };
-
     void buildResistor();
     void buildPalette();
     void buildReadings();
@@ -63,12 +65,22 @@ private:
     void paletteClicked(const std::string& panel);
     void layOutBands(int bandCount);
 
-    Panel& palettePanel(const std::string& name) const;
+    // The palette tile of a colour (oo0 … oo9, oos, oog).
+    Panel& tile(const std::string& panel) const;
 
     BandValues values_;
-    std::array<Band, 6> bands_{};  // op1, op2, op3, opm, opt, opk
-    TrackBar* bandCount_ = nullptr;
-    TrackBar* series_ = nullptr;
+    std::array<Band, 6> bands_{};           // op1, op2, op3, opm, opt, opk
+    std::vector<Panel*> tiles_;             // oo0 … oog, in the palette's order
+    std::vector<StringGrid*> seriesGrids_;  // the "Szeregi E" grids, in the series' order
+    TrackBar* bandCount_ = nullptr;         // TrackBar1, 3 to 6 bands
+    TrackBar* series_ = nullptr;            // TrackBar2, E6 … E192
+    Label* resistance_ = nullptr;           // Label5, the decoded value [Ω]
+    Label* tolerance_ = nullptr;            // Label6, ±%
+    Label* coefficient_ = nullptr;          // Label7, temperature coefficient [ppm/K]
+    Label* inductorCaption_ = nullptr;      // Label36
+    Label* inductance_ = nullptr;           // Label37, the inductor reading [µH]
+    Label* seriesName_ = nullptr;           // Label278
+    Label* nearest_ = nullptr;              // Label279, nearest series value [Ω]
 };
 
 }  // namespace vt

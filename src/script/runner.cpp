@@ -4,7 +4,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/form1.h"
 #include "script/properties.h"
 #include "script/tokens.h"
 
@@ -40,10 +39,6 @@ const std::vector<Runner::Command>& Runner::commands() {
         {"expect-file", &Runner::expectFile, 2, 2, "expect-file PATH TEXT"},
     };
     return table;
-}
-
-WindowFactory mainWindowFactory() {
-    return [](Services& services) -> std::unique_ptr<Form> { return createMainWindow(services); };
 }
 
 Runner::Runner(std::string label, std::filesystem::path folder, std::ostream& out,
@@ -195,6 +190,22 @@ Tally runFile(const std::string& path, std::ostream& out, const WindowFactory& m
         return {0, 1};
     }
     return runScript(in, path, std::filesystem::path(path).parent_path(), out, makeWindow);
+}
+
+int runCommandLine(int argc, char** argv, std::ostream& out, const WindowFactory& makeWindow) {
+    if (argc < 2) {
+        std::cerr << "usage: " << (argc > 0 ? argv[0] : "voltana-script") << " FILE...\n";
+        return 2;
+    }
+    Tally total;
+    for (int i = 1; i < argc; ++i) {
+        const Tally tally = runFile(argv[i], out, makeWindow);
+        if (argc > 2)
+            out << argv[i] << ": " << tally.passed << " passed, " << tally.failed << " failed\n";
+        total += tally;
+    }
+    out << total.passed << " passed, " << total.failed << " failed" << std::endl;
+    return total.failed == 0 ? 0 : 1;
 }
 
 }  // namespace vt::script

@@ -39,16 +39,15 @@ struct Tally {
 };
 
 // Builds the window a script runs against (built and ready, FormCreate done).
+// The runner knows no window of its own: voltana-script passes the program's.
 using WindowFactory = std::function<std::unique_ptr<Form>(Services&)>;
-// The program's main window: createMainWindow.
-WindowFactory mainWindowFactory();
 
 class Runner {
 public:
     // `label` names the script in reports; relative paths of open, save and
     // expect-file lead from `folder`.
     Runner(std::string label, std::filesystem::path folder, std::ostream& out,
-           const WindowFactory& makeWindow = mainWindowFactory());
+           const WindowFactory& makeWindow);
     ~Runner();
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
@@ -115,9 +114,13 @@ private:
 
 // Runs a script read from `in`.
 Tally runScript(std::istream& in, const std::string& label, const std::filesystem::path& folder,
-                std::ostream& out, const WindowFactory& makeWindow = mainWindowFactory());
+                std::ostream& out, const WindowFactory& makeWindow);
 // Runs the script file at `path` (relative paths inside it lead from its folder).
-Tally runFile(const std::string& path, std::ostream& out,
-              const WindowFactory& makeWindow = mainWindowFactory());
+Tally runFile(const std::string& path, std::ostream& out, const WindowFactory& makeWindow);
+// The whole command line of a runner tool: every file against a fresh window,
+// a tally line per file when there are several, then "N passed, M failed".
+// Returns the tool's exit status: 0 when nothing failed, 1 otherwise, 2 for
+// no files.
+int runCommandLine(int argc, char** argv, std::ostream& out, const WindowFactory& makeWindow);
 
 }  // namespace vt::script

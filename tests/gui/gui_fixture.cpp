@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/form1.h"
+#include "window/form1.h"
 #include "qtview/application.h"
 #include "qtview/notebook_views.h"
 #include "qtview/notebook_widget.h"
@@ -91,8 +91,8 @@ GuiFixture::GuiFixture()
 GuiFixture::GuiFixture(const std::function<std::unique_ptr<Form>(Services&)>& build) {
     setupOnce();
     form_ = build(services_);
-    if (auto* mainForm = dynamic_cast<Form1*>(form_.get()))
-        window_ = qtview::createMainWindowView(*mainForm);
+    if (dynamic_cast<Form1*>(form_.get()))
+        window_ = qtview::createMainWindowView(*form_);
     else
         window_ = std::make_unique<qtview::FormWindow>(*form_);
     window_->show();
@@ -125,7 +125,7 @@ void GuiFixture::clickTab(const std::string& sheetName) {
         return;
     }
     auto* notebook = static_cast<PageControl*>(sheet->parent());
-    auto* view = static_cast<qtview::PageControlView*>(qtview::ViewHost::viewOf(*notebook));
+    auto* view = static_cast<qtview::PageControlView*>(window_->host().viewOf(*notebook));
     if (!view) {
         fail("notebook without widget: " + notebook->name());
         return;

@@ -14,6 +14,7 @@ namespace {
 std::unique_ptr<vt::Form> failingForm(vt::Services& services) {
     auto form = std::make_unique<vt::Form>("Form1", services);
     form->setText("Voltana");
+    form->setApplicationTitle("Voltana");
     form->setBounds({0, 0, 200, 60});
     auto& edit = form->add<vt::Edit>("Edit1", *form, {10, 10, 80, 21});
     edit.onChange = [&edit] {

@@ -3,7 +3,7 @@
 // that fit their tabs, and tab clicks that switch pages.
 #include <QTest>
 
-#include "app/form1.h"
+#include "window/form1.h"
 #include "gui_fixture.h"
 #include "qtview/notebook_views.h"
 #include "qtview/notebook_widget.h"
@@ -15,7 +15,7 @@ namespace {
 vt::qtview::NotebookWidget* notebookWidget(GuiFixture& gui, const char* name) {
     if (!gui.widget(name)) return nullptr;
     auto* view = static_cast<vt::qtview::PageControlView*>(
-        vt::qtview::ViewHost::viewOf(*gui.form().find(name)));
+        gui.window().host().viewOf(*gui.form().find(name)));
     return view ? view->notebook() : nullptr;
 }
 

@@ -312,11 +312,13 @@ struct ErrorBoxCase {
 
 class ErrorBox : public ::testing::TestWithParam<ErrorBoxCase> {};
 
-// A failure escaping a user event is shown once, titled "Voltana", with a
-// "." appended when the message's last byte sorts after ".".
+// A failure escaping a user event is shown once, titled with the form's
+// application title, with a "." appended when the message's last byte sorts
+// after ".".
 TEST_P(ErrorBox, ShowsTheMessageWithThePeriodRule) {
     ScriptedServices services;
     Form form("Form1", services);
+    form.setApplicationTitle("Voltana");
     form.dispatch([] { throw std::runtime_error(GetParam().message); });
     ASSERT_EQ(services.boxes.size(), 1u);
     EXPECT_EQ(services.boxes[0].title, "Voltana");

@@ -8,6 +8,10 @@
 
 namespace vt {
 
+// The window's client area. The whole client area is the notebook PageControl1.
+inline constexpr int kWindowWidth = 1024;
+inline constexpr int kWindowHeight = 738;
+
 struct TabEntry {
     const char* sheet;
     const char* caption;

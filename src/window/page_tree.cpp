@@ -1,7 +1,6 @@
-#include "app/page_tree.h"
+#include "window/page_tree.h"
 
-#include "app/form1.h"
-#include "controls/form.h"
+#include "controls/all.h"
 
 namespace vt {
 

@@ -1,0 +1,76 @@
+#include "window/form1.h"
+
+#include "app/libmath.h"
+#include "circuits/divider_page.h"
+#include "circuits/led_page.h"
+#include "circuits/lm317_page.h"
+#include "circuits/rc_page.h"
+#include "circuits/resistance_page.h"
+#include "resistor/eseries_page.h"
+#include "resistor/resistor_page.h"
+#include "window/page_table.h"
+#include "window/page_tree.h"
+#include "window/program.h"
+
+namespace vt {
+
+namespace {
+
+// Markers whose caption FormCreate clears, in the order it clears them. A
+// marker of a page that has no controls yet is skipped.
+constexpr const char* kStartMarkers[] = {
+    "Label93",  "Label267", "Label275", "Label11",  "Label86",  "Label296",
+    "Label10",  "Label273", "Label312", "Label106", "Label92",  "Label60",
+    "Label72",  "Label317", "Label130", "Label319", "Label513", "Label491",
+    "Label566", "Label523", "Label591", "Label259",
+};
+
+}  // namespace
+
+Form1::Form1(Services& services) : Form("Form1", services) {
+    setMathServices(&services);
+    setLoading(true);
+    setText(kProgramName);
+    setApplicationTitle(kProgramName);
+    setBounds({0, 0, kWindowWidth, kWindowHeight});
+    setColor(clBtnFace);
+    buildPageTree(*this);
+    for (const PageEntry& entry : pageTable()) pages_.push_back(entry.build(*this, sheet(entry.sheet)));
+    sharedList_ = std::make_unique<StringList>();
+    onClose = [this] { FormClose(); };
+    setLoading(false);
+}
+
+Form1::~Form1() {
+    if (mathServices() == &services()) setMathServices(nullptr);
+}
+
+void Form1::clearStartMarkers() {
+    for (const char* name : kStartMarkers)
+        if (Control* marker = find(name)) marker->setText("");
+}
+
+void Form1::FormCreate() {
+    // Steps 1 to 3 (about text, converter limits) belong to pages still to come.
+    clearStartMarkers();                                     // 4
+    page<ESeriesPage>().fill();                              // 5
+    page<ResistancePage>().resetSelectors();                 // 6
+    page<ResistancePage>().refillMaterials();                // 7
+    page<LedPage>().resetSelectors();                        // 8
+    page<RcPage>().seedGrid();                               // 9
+    page<Lm317Page>().resetSelectors();                      // 10
+    page<DividerPage>().resetSelectors();
+    // Steps 11 and 12 (LCD and seven-segment pages) come with those pages.
+    page<ResistorPage>().setBandCount(4);                    // 13: runs the band decoding
+    // Steps 14 to 17 (timers, catalogues, mechanics) come with those pages.
+}
+
+void Form1::FormClose() { sharedList_.reset(); }
+
+std::unique_ptr<Form1> createMainWindow(Services& services) {
+    auto window = std::make_unique<Form1>(services);
+    window->dispatch([&] { window->FormCreate(); });
+    return window;
+}
+
+}  // namespace vt

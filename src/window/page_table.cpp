@@ -1,0 +1,51 @@
+#include "window/page_table.h"
+
+#include "circuits/air_coil_page.h"
+#include "circuits/bridge_page.h"
+#include "circuits/capacitor_energy_page.h"
+#include "circuits/cell_resistance_page.h"
+#include "circuits/contactor_coil_page.h"
+#include "circuits/core_coil_page.h"
+#include "circuits/decibel_page.h"
+#include "circuits/divider_page.h"
+#include "circuits/led_page.h"
+#include "circuits/lm317_page.h"
+#include "circuits/rc_page.h"
+#include "circuits/resistance_page.h"
+#include "circuits/unregulated_supply_page.h"
+#include "resistor/eseries_page.h"
+#include "resistor/resistor_page.h"
+
+namespace vt {
+
+namespace {
+
+template <class P>
+std::unique_ptr<Page> build(Form& window, Control& sheet) {
+    return std::make_unique<P>(window, sheet);
+}
+
+}  // namespace
+
+const std::vector<PageEntry>& pageTable() {
+    static const std::vector<PageEntry> table = {
+        {"TabSheet27", build<DividerPage>},            // Dzielnik napięcia
+        {"TabSheet28", build<BridgePage>},             // Mostek
+        {"TabSheet29", build<LedPage>},                // LED
+        {"TabSheet46", build<ESeriesPage>},            // Szeregi E
+        {"TabSheet24", build<ResistorPage>},           // Oznaczenia R
+        {"TabSheet25", build<ResistancePage>},         // Opór
+        {"TabSheet26", build<RcPage>},                 // Połączenie równ./szer. R/C
+        {"TabSheet31", build<CapacitorEnergyPage>},    // Ładunek i energia C
+        {"TabSheet59", build<CellResistancePage>},     // Rw
+        {"TabSheet33", build<DecibelPage>},            // dB
+        {"TabSheet22", build<Lm317Page>},              // Zasilacz na LM317
+        {"TabSheet23", build<UnregulatedSupplyPage>},  // niestabilizowany
+        {"TabSheet11", build<AirCoilPage>},            // Cewka powietrzna
+        {"TabSheet12", build<CoreCoilPage>},           // na rdzeniu
+        {"TabSheet13", build<ContactorCoilPage>},      // stycznik
+    };
+    return table;
+}
+
+}  // namespace vt
