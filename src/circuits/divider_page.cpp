@@ -1,5 +1,7 @@
 #include "circuits/divider_page.h"
 
+#include "circuits/divider_formulas.h"
+
 
 namespace vt {
 
@@ -33,22 +35,22 @@ void DividerPage::But_dzielnikClick() {
         switch (selector_->mode()) {
             case 0: {
                 const Real v1 = number(*v1_), v2 = number(*v2_), r1 = number(*r1_);
-                showRounded(*r2_, 0, v2 * r1 / (v1 - v2));
+                showRounded(*r2_, 0, divider::r2(v1, v2, r1));
                 break;
             }
             case 1: {
                 const Real v1 = number(*v1_), r1 = number(*r1_), r2 = number(*r2_);
-                showRounded(*v2_, 1, v1 * r2 / (r2 + r1));
+                showRounded(*v2_, 1, divider::v2(v1, r1, r2));
                 break;
             }
             case 2: {
                 const Real v1 = number(*v1_), v2 = number(*v2_), r2 = number(*r2_);
-                showRounded(*r1_, 0, (v1 * r2 - r2 * v2) / v2);
+                showRounded(*r1_, 0, divider::r1(v1, v2, r2));
                 break;
             }
             default: {
                 const Real v2 = number(*v2_), r1 = number(*r1_), r2 = number(*r2_);
-                showRounded(*v1_, 1, (r1 + r2) * v2 / r2);
+                showRounded(*v1_, 1, divider::v1(v2, r1, r2));
                 break;
             }
         }

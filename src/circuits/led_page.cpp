@@ -1,5 +1,7 @@
 #include "circuits/led_page.h"
 
+#include "circuits/led_formulas.h"
+
 
 namespace vt {
 
@@ -58,14 +60,14 @@ void LedPage::But_ledClick() {
                 v1 = number(*v1_);
                 amperes = number(*i_) * kAmperesPerMilliampere;
                 v2 = number(*v2_);
-                showRounded(*r_, 3, (v1 - v2) / amperes);
+                showRounded(*r_, 3, led::resistance(v1, v2, amperes));
                 break;
             }
             case 1: {
                 const Real r = number(*r_);
                 amperes = number(*i_) * kAmperesPerMilliampere;
                 v2 = number(*v2_);
-                v1 = amperes * r + v2;
+                v1 = led::supply(v2, amperes, r);
                 showRounded(*v1_, 3, v1);
                 break;
             }
@@ -73,7 +75,7 @@ void LedPage::But_ledClick() {
                 const Real r = number(*r_);
                 v1 = number(*v1_);
                 v2 = number(*v2_);
-                amperes = (v1 - v2) / r;
+                amperes = led::current(v1, v2, r);
                 showRounded(*i_, 3, amperes * 1000.0);
                 break;
             }
@@ -81,12 +83,12 @@ void LedPage::But_ledClick() {
                 const Real r = number(*r_);
                 amperes = number(*i_) * kAmperesPerMilliampere;
                 v1 = number(*v1_);
-                v2 = v1 - amperes * r;
+                v2 = led::diodeVoltage(v1, amperes, r);
                 showRounded(*v2_, 3, v2);
                 break;
             }
         }
-        power_->setText("P = " + roundedText(3, (v1 - v2) * amperes) + " W");
+        power_->setText("P = " + roundedText(3, led::resistorPower(v1, v2, amperes)) + " W");
     });
 }
 

@@ -1,13 +1,12 @@
 #include "circuits/lm317_page.h"
 
+#include "circuits/lm317_formulas.h"
+
 
 namespace vt {
 
 namespace {
 
-// Voltage between the regulator's output and adjust pins, and its reciprocal.
-constexpr double kReference = 1.25;
-constexpr double kReciprocalReference = 0.8;
 // Output voltages the regulator can deliver; the lower bound is kept a little
 // under the reference voltage printed on the page.
 constexpr double kLowestOutput = 1.2;
@@ -42,20 +41,20 @@ void Lm317Page::But_lm317Click() {
             case 0: {
                 const Real r1 = number(*r1_);
                 vo = number(*output_);
-                showRounded(*r2_, 0, (r1 * vo - r1 * kReference) * kReciprocalReference);
+                showRounded(*r2_, 0, lm317::r2(r1, vo));
                 break;
             }
             case 1: {
                 const Real r1 = number(*r1_);
                 const Real r2 = number(*r2_);
-                vo = (r2 / r1 + 1) * kReference;
+                vo = lm317::output(r1, r2);
                 showRounded(*output_, 2, vo);
                 break;
             }
             default: {
                 vo = number(*output_);
                 const Real r2 = number(*r2_);
-                showRounded(*r1_, 0, r2 * kReference / (vo - kReference));
+                showRounded(*r1_, 0, lm317::r1(r2, vo));
                 break;
             }
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,25 @@ TEST(Calculation, ReturnsWhetherTheBodyFinished) {
     EXPECT_FALSE(calculate(*page.marker, [] { throw ZeroDivide(); }));
     EXPECT_FALSE(calculate(*page.marker, [] { Real(1.0) / Real(0.0); }));
     EXPECT_EQ(page.marker->text(), "!!!");
+}
+
+// A misspelt control name is a programming error, not bad input: it passes
+// the calculation's catch-all and reaches the application's error box.
+TEST(Calculation, ProgrammingErrorsReachTheErrorBox) {
+    TinyPage page;
+    page.form.setApplicationTitle("Voltana");
+    page.a->onChange = [&page] {
+        calculate(*page.marker, [&page] { page.form.get<Edit>("Sun").setText("x"); });
+    };
+    ASSERT_TRUE(user::type(*page.a, "4"));
+    EXPECT_EQ(page.marker->text(), "");
+    ASSERT_EQ(page.services.boxes.size(), 1u);
+    EXPECT_EQ(page.services.boxes[0].title, "Voltana");
+    EXPECT_EQ(page.services.boxes[0].text, "no Edit named Sun.");
+
+    EXPECT_THROW(calculate(*page.marker, [] { throw std::logic_error("broken invariant"); }),
+                 std::logic_error);
+    EXPECT_EQ(page.marker->text(), "");
 }
 
 TEST(Markers, ClearAndShow) {
