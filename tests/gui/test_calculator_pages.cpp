@@ -1,5 +1,6 @@
 // Every calculator page in the real window: typing into one field like a user
-// recalculates the page at once, and the result widget shows it.
+// recalculates the page at once, the result widget shows it, and the page's
+// marker shows "!!!" exactly when the page cannot use what was typed.
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -22,33 +23,43 @@ void CalculatorPagesTest::typingRecalculates_data() {
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("markerText");
 
     // Each row changes one input from the form's values; the expected text
     // follows the page's formula and rounding.
+    // Dzielnik: V1 = 24 and R1 = 1000 at start, R2 = V2·R1/(V1 - V2), no
+    // decimals. Keys arrive one by one: a failing text leaves R2 as the text
+    // before it made it ("2" gives 91, "6" gives 333).
+    QTest::newRow("Dzielnik: six volts")
+        << "TabSheet27" << "Edit1" << "6" << "Edit8" << "333" << "Label10" << "";
+    QTest::newRow("Dzielnik: V2 equal to V1")
+        << "TabSheet27" << "Edit1" << "24" << "Edit8" << "91" << "Label10" << "!!!";
+    QTest::newRow("Dzielnik: not a number")
+        << "TabSheet27" << "Edit1" << "6x" << "Edit8" << "333" << "Label10" << "!!!";
     QTest::newRow("Opór: S = 2 mm² halves R")
-        << "TabSheet25" << "Edit12" << "2" << "Edit19" << "0,17" << "Label93";
+        << "TabSheet25" << "Edit12" << "2" << "Edit19" << "0,17" << "Label93" << "";
     QTest::newRow("Mostek: R4 = 4700")
-        << "TabSheet28" << "Edit18" << "4700" << "Label149" << "Rx = 21276,6" << "Label273";
+        << "TabSheet28" << "Edit18" << "4700" << "Label149" << "Rx = 21276,6" << "Label273" << "";
     QTest::newRow("LED: 20 mA")
-        << "TabSheet29" << "Edit2" << "20" << "Edit5" << "190" << "Label267";
+        << "TabSheet29" << "Edit2" << "20" << "Edit5" << "190" << "Label267" << "";
     QTest::newRow("LED: power at 20 mA")
-        << "TabSheet29" << "Edit2" << "20" << "Label135" << "P = 0,076 W" << "Label267";
+        << "TabSheet29" << "Edit2" << "20" << "Label135" << "P = 0,076 W" << "Label267" << "";
     QTest::newRow("Ładunek: 24 V")
-        << "TabSheet31" << "Edit9" << "24" << "Label97" << "Q = 1,13 C" << "Label11";
+        << "TabSheet31" << "Edit9" << "24" << "Label97" << "Q = 1,13 C" << "Label11" << "";
     QTest::newRow("Rw: 500 Ω load")
-        << "TabSheet59" << "Edit82" << "500" << "Label515" << "Rw=45,45Ω" << "Label513";
+        << "TabSheet59" << "Edit82" << "500" << "Label515" << "Rw=45,45Ω" << "Label513" << "";
     QTest::newRow("dB: P1 = 100 W")
-        << "TabSheet33" << "Edit61" << "100" << "Edit60" << "20" << "";
+        << "TabSheet33" << "Edit61" << "100" << "Edit60" << "20" << "" << "";
     QTest::newRow("LM317: Vo = 5 V")
-        << "TabSheet22" << "Edit29" << "5" << "Edit28" << "540" << "Label296";
+        << "TabSheet22" << "Edit29" << "5" << "Edit28" << "540" << "Label296" << "";
     QTest::newRow("niestabilizowany: Iwy = 2 A")
-        << "TabSheet23" << "Edit26" << "2" << "Label287" << "P = 14 W" << "Label86";
+        << "TabSheet23" << "Edit26" << "2" << "Label287" << "P = 14 W" << "Label86" << ". ";
     QTest::newRow("Cewka powietrzna: 100 turns")
-        << "TabSheet11" << "Edit53" << "100" << "Label318" << "L = 98,63µH" << "Label319";
+        << "TabSheet11" << "Edit53" << "100" << "Label318" << "L = 98,63µH" << "Label319" << "";
     QTest::newRow("na rdzeniu: 2000 µH")
-        << "TabSheet12" << "Edit48" << "2000" << "Label31" << "z = 53zw." << "Label130";
+        << "TabSheet12" << "Edit48" << "2000" << "Label31" << "z = 53zw." << "Label130" << "";
     QTest::newRow("stycznik: 24 V")
-        << "TabSheet13" << "Edit46" << "24" << "Label306" << "z = 68zw." << "Label317";
+        << "TabSheet13" << "Edit46" << "24" << "Label306" << "z = 68zw." << "Label317" << "";
 }
 
 void CalculatorPagesTest::typingRecalculates() {
@@ -58,6 +69,7 @@ void CalculatorPagesTest::typingRecalculates() {
     QFETCH(QString, result);
     QFETCH(QString, expected);
     QFETCH(QString, marker);
+    QFETCH(QString, markerText);
 
     GuiFixture gui;
     gui.showSheet(sheet.toStdString());
@@ -66,6 +78,7 @@ void CalculatorPagesTest::typingRecalculates() {
 
     GuiFixture::typeInto(input, typed);
 
+    QCOMPARE(input->text(), typed);
     QWidget* output = gui.widget(result.toStdString());
     QVERIFY(output && output->isVisible());
     QCOMPARE(output->property("text").toString(), expected);
@@ -73,7 +86,7 @@ void CalculatorPagesTest::typingRecalculates() {
         auto* flag = gui.widget<QLabel>(marker.toStdString());
         QVERIFY(flag);
         // The unregulated supply page leaves ". " after a good run.
-        QVERIFY2(!flag->text().contains("!!!"), qPrintable(flag->text()));
+        QCOMPARE(flag->text(), markerText);
     }
     gui.services().verifyAllUsed();
 }
