@@ -10,7 +10,10 @@ namespace vt::qtview {
 PageControlView::PageControlView(ViewHost& host, PageControl& notebook, QWidget* parent)
     : ControlView(host, notebook, new NotebookWidget(parent)), notebook_(notebook),
       widget_(static_cast<NotebookWidget*>(widget())) {
-    QObject::connect(widget_, &NotebookWidget::tabPressed, this, [this](int index) {
+    QObject::connect(widget_, &NotebookWidget::tabRequested, this, [this](int index) {
+        // The tab row takes the focus first: a field on the sheet about to
+        // go must not pass it on to a field of another pane.
+        widget_->setFocus(Qt::OtherFocusReason);
         userEvent([&] { user::selectTab(notebook_, index); });
     });
 }
