@@ -25,8 +25,9 @@ std::string Form::uniqueName(const std::string& name, ControlKind kind) {
     }
     std::string generated;
     do {
-        // Appended piece by piece: GCC 12 warns (-Wrestrict) about "_" + string.
-        generated = "_";
+        // Built piece by piece: GCC 12 warns (-Wrestrict) about "_" + string.
+        generated.clear();
+        generated += '_';
         generated += kindName(kind);
         generated += std::to_string(++generated_);
     } while (byName_.count(generated));

@@ -83,6 +83,9 @@ void KeyboardFocusTest::clickingATabFocusesItsNotebook() {
     QCOMPARE(QApplication::focusWidget(), notebookOf(gui, "PageControl7"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
     QCOMPARE(coilField->text(), coilText);
+    // The sheet was built just now; Tab still goes from its tab row into it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(gui.widget("TabSheet24")->isAncestorOf(QApplication::focusWidget()));
 }
 
 void KeyboardFocusTest::arrowKeysSwitchTabs() {
