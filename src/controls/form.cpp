@@ -24,8 +24,13 @@ std::string Form::uniqueName(const std::string& name, ControlKind kind) {
         return name;
     }
     std::string generated;
-    do generated = "_" + std::string(kindName(kind)) + std::to_string(++generated_);
-    while (byName_.count(generated));
+    do {
+        // Built piece by piece: GCC 12 warns (-Wrestrict) about "_" + string.
+        generated.clear();
+        generated += '_';
+        generated += kindName(kind);
+        generated += std::to_string(++generated_);
+    } while (byName_.count(generated));
     return generated;
 }
 

@@ -29,7 +29,10 @@ std::string quoted(const std::string& text) {
 
 std::string joinArgs(const std::vector<int>& args) {
     std::string out;
-    for (int a : args) out += " " + std::to_string(a);
+    for (int a : args) {
+        out += ' ';
+        out += std::to_string(a);
+    }
     return out;
 }
 

@@ -12,10 +12,17 @@
 #include <QTranslator>
 
 #include "qtview/artwork.h"
+#include "qtview/keypad_comma.h"
 #include "qtview/qt_convert.h"
 #include "window/program.h"
 
 namespace vt::qtview {
+
+void prepareApplication() {
+    // Every control's size was worked out for the window font; a theme's
+    // font (qt6ct, KDE, …) would clip captions and results.
+    QGuiApplication::setDesktopSettingsAware(false);
+}
 
 void setupApplication(QApplication& app) {
     QApplication::setApplicationName(QString::fromUtf8(kProgramName));
@@ -34,10 +41,9 @@ void setupApplication(QApplication& app) {
     palette.setColor(QPalette::HighlightedText, toQColor(clHighlightText));
     palette.setColor(QPalette::ToolTipBase, toQColor(clInfoBk));
     QApplication::setPalette(palette);
-    QFont font(QString::fromLatin1(kWindowFontFamily));
-    font.setPixelSize(kWindowFontPixels);
-    QApplication::setFont(font);
+    QApplication::setFont(windowFont());
     app.setWindowIcon(windowIcon());
+    if (!app.findChild<KeypadComma*>()) app.installEventFilter(new KeypadComma(&app));
     // Qt's own texts (file dialogs, the edit fields' context menu) in Polish,
     // like the rest of the program, where the translations are installed.
     if (app.findChild<QTranslator*>()) return;
@@ -66,21 +72,13 @@ QIcon windowIcon() {
     return icon;
 }
 
-void centreOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
-                                           screen->availableGeometry()));
-}
-
 std::unique_ptr<FormWindow> createMainWindowView(Form& form) {
     auto window = std::make_unique<FormWindow>(form);
-    window->setFixedSize(form.width(), form.height());
     window->setWindowIcon(windowIcon());
     window->onClose = [&form] {
         if (form.onClose) form.onClose();
     };
-    centreOnScreen(*window);
+    window->fitToScreen();
     return window;
 }
 

@@ -13,6 +13,10 @@ class QApplication;
 
 namespace vt::qtview {
 
+// Before the QApplication exists: the program keeps its own look (font,
+// style, palette) whatever the desktop theme says.
+void prepareApplication();
+
 // Title "Voltana", Fusion style with the classic button-face grey, and the
 // window font (Liberation Sans, 11 pixels).
 void setupApplication(QApplication& app);
@@ -20,11 +24,9 @@ void setupApplication(QApplication& app);
 // The window icon, drawn from :/assets/icon.svg.
 QIcon windowIcon();
 
-// Places a window in the middle of its screen's available area.
-void centreOnScreen(QWidget& window);
-
-// The main window over a built form: its fixed client area, title and icon,
-// centred; closing it runs the form's onClose.
+// The main window over a built form: its client area (scrolling inside a
+// smaller window when the screen is smaller), title and icon, centred;
+// closing it runs the form's onClose.
 std::unique_ptr<FormWindow> createMainWindowView(Form& form);
 
 }  // namespace vt::qtview

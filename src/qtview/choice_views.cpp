@@ -1,5 +1,6 @@
 #include "qtview/choice_views.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <algorithm>
 #include <QComboBox>
@@ -14,6 +15,30 @@
 #include "qtview/up_down_widget.h"
 
 namespace vt::qtview {
+
+namespace {
+
+// Enter works a check box or radio button the way Space does.
+class EnterClicks : public QObject {
+public:
+    explicit EnterClicks(QAbstractButton* button) : QObject(button), button_(button) {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        button_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* button_;
+};
+
+}  // namespace
 
 // ---- Combo box
 
@@ -90,6 +115,7 @@ CheckBoxView::CheckBoxView(ViewHost& host, CheckBox& box, QWidget* parent)
     // Qt has already toggled the box; the refresh puts back what the model says.
     QObject::connect(widget_, &QCheckBox::clicked, this,
                      [this] { userEvent([this] { user::click(box_); }); });
+    new EnterClicks(widget_);
 }
 
 void CheckBoxView::syncContent() {
@@ -105,6 +131,7 @@ RadioButtonView::RadioButtonView(ViewHost& host, RadioButton& radio, QWidget* pa
     widget_->setAutoExclusive(false);
     QObject::connect(widget_, &QRadioButton::clicked, this,
                      [this] { userEvent([this] { user::click(radio_); }); });
+    new EnterClicks(widget_);
 }
 
 void RadioButtonView::syncContent() {

@@ -14,7 +14,8 @@ bool FormView::shouldShow() const { return !widget()->isHidden(); }
 
 void FormView::syncContent() {
     const QString title = toQString(control().text());
-    if (widget()->windowTitle() != title) widget()->setWindowTitle(title);
+    QWidget* window = widget()->window();
+    if (window->windowTitle() != title) window->setWindowTitle(title);
 }
 
 ScrollBoxView::ScrollBoxView(ViewHost& host, ScrollBox& box, QWidget* parent)

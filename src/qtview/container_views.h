@@ -1,4 +1,5 @@
-// Adapters of the form (its widget is the window) and of the scroll box.
+// Adapters of the form (its widget is the window's client area; its caption
+// is the window's title) and of the scroll box.
 #pragma once
 
 #include "controls/containers.h"

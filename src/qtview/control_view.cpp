@@ -1,10 +1,12 @@
 #include "qtview/control_view.h"
 
-#include <QApplication>
+#include <QFocusFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include "controls/user_events.h"
+#include "qtview/form_window.h"
 #include "qtview/qt_convert.h"
 #include "qtview/view_host.h"
 
@@ -22,11 +24,12 @@ void ControlView::sync() {
     // Font and text first: an auto-sized control's size follows from them.
     syncFont();
     syncPalette();
-    syncHintAndCursor();
     if (widget_->testAttribute(Qt::WA_Disabled) == control_.enabled())
         widget_->setEnabled(control_.enabled());
     syncContent();
     syncGeometry();
+    // After text and size: the tooltip tells whether the text was cut.
+    syncHintAndCursor();
     syncVisibility();
 }
 
@@ -52,8 +55,11 @@ void ControlView::syncFont() {
     fontSynced_ = true;
     // Every control has a font of its own (a parent's font is not inherited):
     // the window font with the control's size and style.
-    const QFont wanted = toQFont(font, QApplication::font());
-    if (widget_->font() != wanted) widget_->setFont(wanted);
+    const QFont wanted = toQFont(font, windowFont());
+    // Set even when equal to the application font: only a font of its own
+    // holds when a desktop theme changes the application font later.
+    if (!widget_->testAttribute(Qt::WA_SetFont) || widget_->font() != wanted)
+        widget_->setFont(wanted);
 }
 
 void ControlView::syncPalette() {
@@ -86,10 +92,12 @@ void ControlView::syncPalette() {
 }
 
 void ControlView::syncHintAndCursor() {
-    const QString hint = toQString(control_.hint());
-    if (hint != appliedHint_) {
-        appliedHint_ = hint;
-        widget_->setToolTip(hint);
+    QString tip = toQString(control_.hint());
+    const QString whole = cutText();
+    if (!whole.isEmpty()) tip = tip.isEmpty() ? whole : tip + QLatin1Char('\n') + whole;
+    if (tip != appliedTip_) {
+        appliedTip_ = tip;
+        widget_->setToolTip(tip);
     }
     if (control_.cursor() != appliedCursor_) {
         appliedCursor_ = control_.cursor();
@@ -100,7 +108,28 @@ void ControlView::syncHintAndCursor() {
     }
 }
 
-void ControlView::routePointerEvents() { widget_->installEventFilter(this); }
+void ControlView::routePointerEvents() {
+    widget_->installEventFilter(this);
+    if (clickable()) widget_->setFocusPolicy(Qt::StrongFocus);
+}
+
+void ControlView::pressByKey() {
+    const QPoint middle = widget_->rect().center();
+    if (control_.onMouseDown)
+        userEvent([&] { user::mouseDown(control_, MouseButton::Left, middle.x(), middle.y()); });
+    if (control_.onClick) userEvent([&] { user::click(control_); });
+}
+
+void ControlView::markFocus(bool focused) {
+    if (focused) {
+        if (auto* window = dynamic_cast<FormWindow*>(widget_->window())) {
+            focusMark_ = window->focusMark();
+            focusMark_->setWidget(widget_);
+        }
+    } else if (focusMark_ && focusMark_->widget() == widget_) {
+        focusMark_->setWidget(nullptr);
+    }
+}
 
 bool ControlView::eventFilter(QObject* watched, QEvent* event) {
     if (watched != widget_) return false;
@@ -126,6 +155,18 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
             if (click && control_.onClick) userEvent([&] { user::click(control_); });
             return false;
         }
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                               key->key() == Qt::Key_Enter;
+            if (!clickable() || !press || (key->modifiers() & ~Qt::KeypadModifier)) return false;
+            pressByKey();
+            return true;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (clickable()) markFocus(event->type() == QEvent::FocusIn);
+            return false;
         default:
             return false;
     }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPalette>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "controls/control.h"
 
+class QFocusFrame;
 class QWidget;
 
 namespace vt::qtview {
@@ -49,10 +51,16 @@ protected:
     virtual std::vector<QPalette::ColorRole> sameColorRoles() const { return {}; }
     // The colour the role has anyway (no palette needed for it).
     virtual TColor defaultColor() const { return clBtnFace; }
+    // The whole text, when the widget shows only part of it (it joins the
+    // hint in the tooltip); empty when everything shows.
+    virtual QString cutText() const { return {}; }
 
     // Presses and clicks on a plain widget (label, panel, shape, image) go to
-    // the control's mouse-down and click events.
+    // the control's mouse-down and click events. When the control has either
+    // handler, the widget also takes the focus with Tab, shows a focus mark,
+    // and Space or Enter presses it in its middle.
     void routePointerEvents();
+    bool clickable() const { return control_.onClick || control_.onMouseDown; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Runs a user action and brings every changed control up to date.
@@ -64,6 +72,8 @@ private:
     void syncFont();
     void syncPalette();
     void syncHintAndCursor();
+    void pressByKey();
+    void markFocus(bool focused);
 
     ViewHost& host_;
     Control& control_;
@@ -76,7 +86,8 @@ private:
     TColor appliedColor_ = -1;
     TColor appliedFontColor_ = -1;
     bool paletteSet_ = false;
-    QString appliedHint_;
+    QString appliedTip_;
+    QPointer<QFocusFrame> focusMark_;
     Cursor appliedCursor_ = Cursor::Default;
 };
 

@@ -1,12 +1,15 @@
 // Voltana: the program. Builds the window model (FormCreate included), shows
 // it in the Qt front end and runs until the window is closed.
+// --help, --version: print and end, before any display is opened.
 // --startup-time: print how long it took to show the painted window, then quit.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <cstdio>
 #include <exception>
 
 #include "window/form1.h"
 #include "qtview/application.h"
+#include "qtview/command_line.h"
 #include "qtview/qt_services.h"
 #include "qtview/startup_probe.h"
 #include "window/program.h"
@@ -16,10 +19,16 @@ int main(int argc, char** argv) {
     sinceMain.start();
     const double beforeMain = vt::qtview::millisecondsSinceProcessStart();
 
+    const vt::qtview::CommandLine options = vt::qtview::parseCommandLine(argc, argv);
+    if (options.help || options.version) {
+        const std::string text = options.help ? vt::qtview::helpText() : vt::qtview::versionText();
+        std::fputs(text.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+
+    vt::qtview::prepareApplication();
     QApplication app(argc, argv);
     vt::qtview::setupApplication(app);
-    const bool measureStartup =
-        QApplication::arguments().contains(QStringLiteral("--startup-time"));
 
     vt::qtview::QtServices services;
     std::unique_ptr<vt::Form1> form;
@@ -34,7 +43,7 @@ int main(int argc, char** argv) {
     auto window = vt::qtview::createMainWindowView(*form);
     services.setParentWindow(window.get());
     services.beforeDialog = [&window] { window->host().refresh(); };
-    if (measureStartup) new vt::qtview::StartupProbe(*window, sinceMain, beforeMain);
+    if (options.startupTime) new vt::qtview::StartupProbe(*window, sinceMain, beforeMain);
     window->show();
     const int result = QApplication::exec();
     window.reset();

@@ -1,5 +1,8 @@
 #include "qtview/notebook_views.h"
 
+#include <QWidget>
+#include <vector>
+
 #include "controls/user_events.h"
 #include "qtview/notebook_widget.h"
 #include "qtview/qt_convert.h"
@@ -10,7 +13,10 @@ namespace vt::qtview {
 PageControlView::PageControlView(ViewHost& host, PageControl& notebook, QWidget* parent)
     : ControlView(host, notebook, new NotebookWidget(parent)), notebook_(notebook),
       widget_(static_cast<NotebookWidget*>(widget())) {
-    QObject::connect(widget_, &NotebookWidget::tabPressed, this, [this](int index) {
+    QObject::connect(widget_, &NotebookWidget::tabRequested, this, [this](int index) {
+        // The tab row takes the focus first: a field on the sheet about to
+        // go must not pass it on to a field of another pane.
+        widget_->setFocus(Qt::OtherFocusReason);
         userEvent([&] { user::selectTab(notebook_, index); });
     });
 }
@@ -43,8 +49,32 @@ bool TabSheetView::isShownPage() const {
 
 bool TabSheetView::shouldShow() const { return sheet_.visible() && isShownPage(); }
 
+namespace {
+
+// The controls under `control` that Tab stops at, in the form's order.
+void collectTabStops(const ViewHost& host, const Control& control, std::vector<QWidget*>& stops) {
+    for (const Control* child : control.children()) {
+        const ControlView* view = host.viewOf(*child);
+        if (!view) continue;
+        if (view->widget()->focusPolicy() & Qt::TabFocus) stops.push_back(view->widget());
+        collectTabStops(host, *child, stops);
+    }
+}
+
+}  // namespace
+
 void TabSheetView::syncContent() {
-    if (!childrenBuilt() && shouldShow()) host().buildChildren(*this);
+    if (childrenBuilt() || !shouldShow()) return;
+    host().buildChildren(*this);
+    // Widgets made later than their neighbours would come last for Tab: put
+    // the sheet's fields right after its notebook's tab row.
+    std::vector<QWidget*> stops;
+    collectTabStops(host(), sheet_, stops);
+    QWidget* previous = widget()->parentWidget();
+    for (QWidget* stop : stops) {
+        if (previous) QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
 }
 
 }  // namespace vt::qtview

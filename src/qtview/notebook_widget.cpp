@@ -1,9 +1,13 @@
 #include "qtview/notebook_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace vt::qtview {
 
@@ -13,6 +17,7 @@ constexpr int kRowHeight = PageControl::kTabRowHeight;
 
 NotebookWidget::NotebookWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void NotebookWidget::setTabs(const QStringList& captions,
@@ -97,7 +102,44 @@ QRect NotebookWidget::tabArea() const {
 void NotebookWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const int index = tabAt(event->position().toPoint());
-    if (index >= 0) emit tabPressed(index);
+    if (index >= 0) emit tabRequested(index);
+}
+
+void NotebookWidget::requestStep(int steps, bool wrap) {
+    if (count() == 0) return;
+    int index = current_ + steps;
+    if (wrap)
+        index = ((index % count()) + count()) % count();
+    else
+        index = std::clamp(index, 0, count() - 1);
+    if (index != current_) emit tabRequested(index);
+}
+
+void NotebookWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: requestStep(-1, false); break;
+        case Qt::Key_Right:
+        case Qt::Key_Down: requestStep(1, false); break;
+        case Qt::Key_Home: requestStep(-current_, false); break;
+        case Qt::Key_End: requestStep(count() - 1 - current_, false); break;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void NotebookWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update(tabArea());
+}
+
+void NotebookWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update(tabArea());
 }
 
 void NotebookWidget::paintEvent(QPaintEvent*) {
@@ -184,6 +226,17 @@ void NotebookWidget::paintCaption(QPainter& painter, int index, const QRect& box
     if (fontMetrics().horizontalAdvance(text) > inner.width())
         text = fontMetrics().elidedText(text, Qt::ElideRight, inner.width());
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+    if (index != current_ || !hasFocus()) return;
+    // The focus mark: a dotted frame round the shown tab's caption, drawn
+    // whenever the tab row has the focus (not only after the Tab key).
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.state |= QStyle::State_KeyboardFocusChange;
+    mark.backgroundColor = palette().color(QPalette::Window);
+    const int width = std::min(fontMetrics().horizontalAdvance(text) + 4, inner.width() + 2);
+    mark.rect = QRect(0, 0, width, fontMetrics().height() + 2);
+    mark.rect.moveCenter(box.center());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
 }
 
 }  // namespace vt::qtview

@@ -2,7 +2,10 @@
 // rows (row 0 at the top, PageControl::kTabRowHeight high each; when there
 // are several rows, the tabs of a row are stretched to fill its width) or in
 // a column on the left. Qt's tab bar cannot wrap, hence this widget. It only
-// draws and reports presses; the page area belongs to the tab sheets.
+// draws and reports the tab the user asks for (a press, or the arrow keys
+// while the tab row has the focus); the page area belongs to the tab sheets.
+// It takes the focus with Tab and with a click, and marks the shown tab's
+// caption while it has it.
 #pragma once
 
 #include <QRect>
@@ -34,12 +37,20 @@ public:
     // Whether the caption fits inside its tab, padding included.
     bool captionFits(int index) const;
 
+    // Asks for the tab `steps` away from the shown one, going round at the
+    // ends when `wrap` (Ctrl+Tab), stopping there otherwise (arrow keys).
+    void requestStep(int steps, bool wrap);
+
 signals:
-    void tabPressed(int index);
+    // The user asks for a tab: a press on it, or a key.
+    void tabRequested(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -4,6 +4,12 @@ namespace vt::qtview {
 
 QColor toQColor(TColor color) { return QColor::fromRgb(colorToRgb(color)); }
 
+QFont windowFont() {
+    QFont font(QString::fromLatin1(kWindowFontFamily));
+    font.setPixelSize(kWindowFontPixels);
+    return font;
+}
+
 int pixelSizeForPoints(int points) {
     return (points * kWindowFontPixels + kWindowFontPoints / 2) / kWindowFontPoints;
 }

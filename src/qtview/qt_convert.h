@@ -17,6 +17,10 @@ inline constexpr int kWindowFontPixels = 11;
 inline constexpr int kWindowFontPoints = 8;
 inline constexpr const char* kWindowFontFamily = "Liberation Sans";
 
+// The window font itself. Controls take their fonts from it, never from the
+// application font, which a desktop theme may change under the program.
+QFont windowFont();
+
 inline QString toQString(const std::string& text) { return QString::fromUtf8(text); }
 inline std::string toStd(const QString& text) { return text.toStdString(); }
 

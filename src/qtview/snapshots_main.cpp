@@ -94,6 +94,7 @@ int checkArtwork(const vt::Form& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vt::qtview::prepareApplication();
     QApplication app(argc, argv);
     vt::qtview::setupApplication(app);
     const QStringList args = QApplication::arguments();
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         const QString caption = toQString(sheet.text());
         const QString file = vt::qtview::snapshotFileName(toQString(sheet.name()), caption);
-        if (!window->grab().save(dir.filePath(file))) {
+        if (!window->client()->grab().save(dir.filePath(file))) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(dir.filePath(file)));
             ++failures;
         }

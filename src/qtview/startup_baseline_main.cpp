@@ -33,13 +33,14 @@ int main(int argc, char** argv) {
     sinceMain.start();
     const double beforeMain = vt::qtview::millisecondsSinceProcessStart();
 
+    vt::qtview::prepareApplication();
     QApplication app(argc, argv);
     vt::qtview::setupApplication(app);
     vt::ScriptedServices services;
     auto form = buildEmptyPageTree(services);
     vt::qtview::FormWindow window(*form);
     window.setWindowIcon(vt::qtview::windowIcon());
-    vt::qtview::centreOnScreen(window);
+    window.fitToScreen();
     new vt::qtview::StartupProbe(window, sinceMain, beforeMain);
     window.show();
     return QApplication::exec();

@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include "controls/user_events.h"
+#include "qtview/copy_menu.h"
 #include "qtview/panel_widget.h"
 #include "qtview/qt_convert.h"
 
@@ -33,6 +35,9 @@ LabelView::LabelView(ViewHost& host, Label& label, QWidget* parent)
     widget_->setMargin(0);
     widget_->setIndent(0);
     routePointerEvents();
+    // A label that reacts to the mouse is a button of its page; any other
+    // may show a result, and results can be selected and copied.
+    if (!clickable()) offerCopy(*widget_);
 }
 
 std::optional<QPalette::ColorRole> LabelView::colorRole() const {
@@ -72,11 +77,17 @@ EditView::EditView(ViewHost& host, Edit& edit, QWidget* parent)
     QObject::connect(widget_, &QLineEdit::textEdited, this, [this](const QString& text) {
         userEvent([&] { user::type(edit_, toStd(text)); });
     });
+    offerCopy(*widget_);
 }
 
 void EditView::syncContent() {
     const QString text = toQString(edit_.text());
-    if (widget_->text() != text) widget_->setText(text);
+    if (widget_->text() != text) {
+        widget_->setText(text);
+        // A text longer than the field shows its beginning, unless the user
+        // is typing in it.
+        if (!widget_->hasFocus() || widget_->isReadOnly()) widget_->setCursorPosition(0);
+    }
     // A read-only field keeps its colour (yellow results), only the caret goes.
     if (widget_->isReadOnly() != edit_.readOnly()) widget_->setReadOnly(edit_.readOnly());
     const Qt::Alignment alignment = toQtAlignment(edit_.alignment()) | Qt::AlignVCenter;
@@ -84,6 +95,20 @@ void EditView::syncContent() {
     // Setting the limit lays the text out again: only when it changes.
     const int maxLength = edit_.maxLength() > 0 ? edit_.maxLength() : 32767;
     if (widget_->maxLength() != maxLength) widget_->setMaxLength(maxLength);
+}
+
+QString EditView::cutText() const {
+    // QLineEdit keeps 2 pixels on either side of its text inside the frame.
+    constexpr int kSideMargin = 2;
+    const int frame = widget_->hasFrame()
+                          ? widget_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr,
+                                                          widget_)
+                          : 0;
+    const QMargins margins = widget_->textMargins();
+    const int room =
+        widget_->width() - 2 * frame - margins.left() - margins.right() - 2 * kSideMargin;
+    const QString text = widget_->text();
+    return widget_->fontMetrics().horizontalAdvance(text) > room ? text : QString();
 }
 
 // ---- Button
@@ -123,6 +148,8 @@ RichEditView::RichEditView(ViewHost& host, RichEdit& richEdit, QWidget* parent)
     : ControlView(host, richEdit, new QPlainTextEdit(parent)), richEdit_(richEdit),
       widget_(static_cast<QPlainTextEdit*>(widget())) {
     widget_->setUndoRedoEnabled(false);
+    // Tab moves on to the next control, as in every other field.
+    widget_->setTabChangesFocus(true);
 }
 
 void RichEditView::syncContent() {

@@ -36,6 +36,7 @@ protected:
     void syncContent() override;
     std::optional<QPalette::ColorRole> colorRole() const override { return QPalette::Base; }
     TColor defaultColor() const override { return clWindow; }
+    QString cutText() const override;
 
 private:
     Edit& edit_;

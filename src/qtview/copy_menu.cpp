@@ -1,0 +1,65 @@
+#include "qtview/copy_menu.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <functional>
+
+namespace vt::qtview {
+
+namespace {
+
+QMenu* popUp(QWidget& widget, const QPoint& at, const QString& selected, const QString& whole,
+             const std::function<void()>& selectAll) {
+    auto* menu = new QMenu(&widget);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString copied = selected.isEmpty() ? whole : selected;
+    QAction* copy = menu->addAction(QStringLiteral("&Kopiuj"));
+    QObject::connect(copy, &QAction::triggered, menu,
+                     [copied] { QApplication::clipboard()->setText(copied); });
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(!copied.isEmpty());
+    QAction* all = menu->addAction(QStringLiteral("Zaznacz &wszystko"));
+    QObject::connect(all, &QAction::triggered, menu, selectAll);
+    all->setShortcut(QKeySequence::SelectAll);
+    all->setEnabled(!whole.isEmpty());
+    menu->popup(widget.mapToGlobal(at));
+    return menu;
+}
+
+}  // namespace
+
+QMenu* popUpCopyMenu(QLabel& label, const QPoint& at) {
+    return popUp(label, at, label.selectedText(), label.text(),
+                 [&label] { label.setSelection(0, static_cast<int>(label.text().size())); });
+}
+
+QMenu* popUpCopyMenu(QLineEdit& field, const QPoint& at) {
+    return popUp(field, at, field.selectedText(), field.text(), [&field] { field.selectAll(); });
+}
+
+void offerCopy(QLabel& label) {
+    label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&label, &QWidget::customContextMenuRequested, &label,
+                     [&label](const QPoint& at) { popUpCopyMenu(label, at); });
+}
+
+void offerCopy(QLineEdit& field) {
+    field.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&field, &QWidget::customContextMenuRequested, &field,
+                     [&field](const QPoint& at) {
+                         if (field.isReadOnly()) {
+                             popUpCopyMenu(field, at);
+                             return;
+                         }
+                         QMenu* editing = field.createStandardContextMenu();
+                         editing->setAttribute(Qt::WA_DeleteOnClose);
+                         editing->popup(field.mapToGlobal(at));
+                     });
+}
+
+}  // namespace vt::qtview
