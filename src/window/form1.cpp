@@ -8,6 +8,10 @@
 #include "circuits/resistance_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
+#include "timers/timer555_astable_diode_page.h"
+#include "timers/timer555_astable_page.h"
+#include "timers/timer555_constant_frequency_page.h"
+#include "timers/timer555_square_page.h"
 #include "window/page_table.h"
 #include "window/page_tree.h"
 #include "window/program.h"
@@ -62,7 +66,11 @@ void Form1::FormCreate() {
     page<DividerPage>().resetSelectors();
     // Steps 11 and 12 (LCD and seven-segment pages) come with those pages.
     page<ResistorPage>().setBandCount(4);                    // 13: runs the band decoding
-    // Steps 14 to 17 (timers, catalogues, mechanics) come with those pages.
+    page<Timer555AstablePage>().But_555_ast_51_99Click();  // 14: the astable 555 pages
+    page<Timer555SquarePage>().But_555_50Click();
+    page<Timer555AstableDiodePage>().But_555_1_99Click();
+    page<Timer555ConstantFrequencyPage>().But_555_constFClick();
+    // Steps 15 to 17 (CD4060, catalogues, mechanics) come with those pages.
 }
 
 void Form1::FormClose() { sharedList_.reset(); }

@@ -15,6 +15,11 @@
 #include "circuits/unregulated_supply_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
+#include "timers/timer555_astable_diode_page.h"
+#include "timers/timer555_astable_page.h"
+#include "timers/timer555_constant_frequency_page.h"
+#include "timers/timer555_mono_page.h"
+#include "timers/timer555_square_page.h"
 
 namespace vt {
 
@@ -44,6 +49,11 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet11", build<AirCoilPage>},            // Cewka powietrzna
         {"TabSheet12", build<CoreCoilPage>},           // na rdzeniu
         {"TabSheet13", build<ContactorCoilPage>},      // stycznik
+        {"TabSheet5", build<Timer555MonoPage>},        // mono
+        {"TabSheet8", build<Timer555AstablePage>},     // 51-99%
+        {"TabSheet6", build<Timer555AstableDiodePage>},  // 1-99%
+        {"TabSheet7", build<Timer555SquarePage>},      // 50%
+        {"TabSheet9", build<Timer555ConstantFrequencyPage>},  // 1-99% const f
     };
     return table;
 }

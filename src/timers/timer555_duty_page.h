@@ -1,0 +1,41 @@
+// What the two duty-cycle astable pages ("51-99%" and "1-99%") share: the
+// place of each control on the sheet, and the period display below the
+// schematic (duty bar, period picture with its H, L and 0 marks, and the T,
+// tH and tL labels).
+#pragma once
+
+#include <string>
+
+#include "app/page.h"
+#include "timers/timer555_period.h"
+
+namespace vt {
+
+namespace timer555::layout {
+// The schematic at 1:1, and the part fields in the column it leaves on its
+// left, each beside its part.
+inline constexpr Rect kSchematic{0, 20, 244, 204};
+inline constexpr Rect kUpperPart{4, 50, 48, 21};
+inline constexpr Rect kLowerPart{4, 110, 48, 21};
+inline constexpr Rect kCapacitor{4, 172, 48, 21};
+inline constexpr int kUnitX = 55;
+inline constexpr Rect kSelector{256, 2, 24, 24};
+inline constexpr int kMarkerX = 226;
+// Frequency and duty below the schematic.
+inline constexpr Rect kFrequency{56, 232, 80, 21};
+inline constexpr Rect kDuty{56, 258, 80, 21};
+inline constexpr int kFormulas = 344;
+inline constexpr int kFormulaStep = 16;
+}  // namespace timer555::layout
+
+class Timer555DutyPage : public Page {
+protected:
+    using Page::Page;
+
+    // Creates the period display with its form names and returns it.
+    timer555::PeriodDisplay periodDisplay(const std::string& bar, const std::string& picture,
+                                          const std::string& period, const std::string& high,
+                                          const std::string& low);
+};
+
+}  // namespace vt
