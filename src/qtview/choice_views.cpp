@@ -188,6 +188,8 @@ ProgressBarView::ProgressBarView(ViewHost& host, ProgressBar& bar, QWidget* pare
 }
 
 void ProgressBarView::syncContent() {
+    // A bar taller than wide stands upright and fills from the bottom.
+    widget_->setOrientation(bar_.height() > bar_.width() ? Qt::Vertical : Qt::Horizontal);
     widget_->setRange(bar_.min(), bar_.max());
     widget_->setValue(bar_.position());
 }
