@@ -1,18 +1,31 @@
 #include "timers/timer555_astable_diode_page.h"
 
-#include "timers/timer555_duty_page.h"
 #include "timers/timer555_formulas.h"
 
 namespace vt {
 
 namespace {
-constexpr double kMicro = 1e-6;  // the field holds µF
+
+namespace a = timer555::astableDiode;
+const timer555::DutyWiring kWiring{
+    .frequency = a::frequency,
+    .capacitance = a::capacitance,
+    .rb = a::rb,
+    .ra = a::ra,
+    .duty = a::duty,
+    .raForDuty = a::raForDuty,
+    .rbForDuty = a::rbForDuty,
+    .highTime = [](Real ra, Real, Real c) { return a::highTime(ra, c); },
+    .lowestDuty = 0,
+};
+
 }  // namespace
 
-// The schematic (timer555_astable_diode.svg, drawn 1:1) leaves a column on its
-// left for the part fields, each beside its part; f, d and the period sit
-// below it.
-Timer555AstableDiodePage::Timer555AstableDiodePage(Form& window, Control& sheet) : Timer555DutyPage(window, sheet) {
+// The schematic (timer555_astable_diode.svg, drawn 1:1) leaves a column on
+// its left for the part fields, each beside its part; f, d and the period
+// sit below it.
+Timer555AstableDiodePage::Timer555AstableDiodePage(Form& window, Control& sheet)
+    : Timer555DutyPage(window, sheet) {
     using namespace timer555::layout;
     picture({}, kSchematic, "timer555_astable_diode.svg");
     heading(4, 4, "555 - generator astabilny");
@@ -55,60 +68,6 @@ void Timer555AstableDiodePage::Image121Click() {
     But_555_1_99Click();
 }
 
-// Each mode reads only fields it does not write; the values of this run,
-// computed or read, feed the period display and the check.
-void Timer555AstableDiodePage::But_555_1_99Click() {
-    namespace a = timer555::astableDiode;
-    Real ra, rb, c, f, d;
-    const bool done = calculate(*marker_, [&] {
-        const int mode = selector_->mode();
-        switch (mode) {
-            case 0:
-                c = number(*capacitance_) * kMicro;
-                ra = number(*ra_);
-                rb = number(*rb_);
-                f = a::frequency(ra, rb, c);
-                showRounded(*frequency_, 4, f);
-                break;
-            case 1:
-                f = number(*frequency_);
-                ra = number(*ra_);
-                rb = number(*rb_);
-                c = a::capacitance(f, ra, rb);
-                showRounded(*capacitance_, 4, c * 1e6);
-                break;
-            case 2:
-                f = number(*frequency_);
-                c = number(*capacitance_) * kMicro;
-                ra = number(*ra_);
-                rb = a::rb(f, c, ra);
-                showRounded(*rb_, 1, rb);
-                break;
-            case 3:
-                f = number(*frequency_);
-                c = number(*capacitance_) * kMicro;
-                rb = number(*rb_);
-                ra = a::ra(f, c, rb);
-                showRounded(*ra_, 1, ra);
-                break;
-            default:
-                f = number(*frequency_);
-                c = number(*capacitance_) * kMicro;
-                d = number(*duty_);
-                ra = a::raForDuty(f, c, d);
-                rb = a::rbForDuty(f, c, d);
-                showRounded(*ra_, 1, ra);
-                showRounded(*rb_, 1, rb);
-                break;
-        }
-        if (mode != 4) {
-            d = a::duty(ra, rb);
-            showRounded(*duty_, 3, d);
-        }
-        d = timer555::showPeriod(period_, f, a::highTime(ra, c), d);
-    });
-    if (done && !(ra > 0 && rb > 0 && c > 0 && f > 0 && d >= 0 && d <= 100))
-        showMarker(*marker_);
-}
+void Timer555AstableDiodePage::But_555_1_99Click() { calculateDuty(kWiring); }
 
 }  // namespace vt

@@ -5,14 +5,15 @@
 // the duty bar and a picture of one period.
 #pragma once
 
-#include "app/calculator.h"
 #include "timers/timer555_duty_page.h"
-#include "timers/timer555_period.h"
 
 namespace vt {
 
 class Timer555AstableDiodePage : public Timer555DutyPage {
 public:
+    // Its controls: RA Edit30, RB Edit34, C Edit35, f Edit41, d Edit42; the
+    // period display ProgressBar2, i555_199, Label66 (T), Label61 (tH),
+    // Label62 (tL); marker Label60; selector Image121.
     Timer555AstableDiodePage(Form& window, Control& sheet);
 
     // Start-up runs the calculation, so the page opens with its results.
@@ -21,15 +22,6 @@ public:
 private:
     // The selector: next mode, recolouring, then the calculation at once.
     void Image121Click();
-
-    Edit* ra_ = nullptr;           // Edit30, RA [Ω]
-    Edit* rb_ = nullptr;           // Edit34, RB [Ω]
-    Edit* capacitance_ = nullptr;  // Edit35, C [µF]
-    Edit* frequency_ = nullptr;    // Edit41, f [Hz]
-    Edit* duty_ = nullptr;         // Edit42, d [%]
-    timer555::PeriodDisplay period_;  // ProgressBar2, Label66, Label61, Label62, i555_199
-    Label* marker_ = nullptr;                // Label60
-    ParameterSelector* selector_ = nullptr;  // Image121
 };
 
 }  // namespace vt

@@ -4,14 +4,15 @@
 // the duty bar and a picture of one period.
 #pragma once
 
-#include "app/calculator.h"
 #include "timers/timer555_duty_page.h"
-#include "timers/timer555_period.h"
 
 namespace vt {
 
 class Timer555AstablePage : public Timer555DutyPage {
 public:
+    // Its controls: RA Edit20, RB Edit23, C Edit24, f Edit39, d Edit40; the
+    // period display ProgressBar1, i555, Label42 (T), Label45 (tH), Label46
+    // (tL); marker Label92; selector Image147.
     Timer555AstablePage(Form& window, Control& sheet);
 
     // Start-up runs the calculation, so the page opens with its results.
@@ -20,15 +21,6 @@ public:
 private:
     // The selector: next mode, recolouring, then the calculation at once.
     void Image147Click();
-
-    Edit* ra_ = nullptr;           // Edit20, RA [Ω]
-    Edit* rb_ = nullptr;           // Edit23, RB [Ω]
-    Edit* capacitance_ = nullptr;  // Edit24, C [µF]
-    Edit* frequency_ = nullptr;    // Edit39, f [Hz]
-    Edit* duty_ = nullptr;         // Edit40, d [%]
-    timer555::PeriodDisplay period_;  // ProgressBar1, Label42, Label45, Label46, i555
-    Label* marker_ = nullptr;                // Label92
-    ParameterSelector* selector_ = nullptr;  // Image147
 };
 
 }  // namespace vt
