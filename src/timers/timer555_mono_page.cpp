@@ -9,7 +9,7 @@ constexpr double kMicro = 1e-6;  // the field holds µF
 }  // namespace
 
 // The schematic (timer555_mono.svg, drawn 1:1) leaves a column on its left
-// for the fields, each beside its part.
+// for the fields, each beside its part; a trigger example sits at the bottom.
 Timer555MonoPage::Timer555MonoPage(Form& window, Control& sheet) : Page(window, sheet) {
     picture({}, {0, 20, 244, 204}, "timer555_mono.svg");
     heading(4, 4, "555 - generator monostabilny");
@@ -25,8 +25,9 @@ Timer555MonoPage::Timer555MonoPage(Form& window, Control& sheet) : Page(window, 
     selector_ = &selector("Image146", {256, 2, 24, 24}, {pulse_, resistance_, capacitance_},
                           {{pulse_}, {resistance_}, {capacitance_}}, [this] { Image146Click(); });
 
-    label({}, 4, 266, "T = ln(3)·R·C");
-    label({}, 4, 284, "Rmax: 5V - 6,6MΩ, 15V - 20MΩ.");
+    label({}, 4, 260, "T = ln(3)·R·C");
+    label({}, 4, 276, "Rmax: 5V - 6,6MΩ, 15V - 20MΩ.");
+    picture({}, {4, 292, 276, 92}, "timer555_trigger.svg");
 
     calculation("But_555_mono", {resistance_, capacitance_, pulse_},
                 [this] { But_555_monoClick(); });
