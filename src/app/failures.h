@@ -2,14 +2,15 @@
 // sees in the application's error box (which appends the final ".").
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "controls/message_error.h"
 
 namespace vt {
 
-class Failure : public std::runtime_error {
+class Failure : public MessageError {
 public:
-    using std::runtime_error::runtime_error;
+    using MessageError::MessageError;
 };
 
 // Bad number text: "'%s' is not a valid floating point value" /

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -341,6 +342,20 @@ INSTANTIATE_TEST_SUITE_P(ControlModel, ErrorBox,
                                            ErrorBoxCase{"za\xC5\x82", "za\xC5\x82."},
                                            ErrorBoxCase{"", ""}));
 
+// A NUL in the typed text reaches the box with the rest of the message after
+// it, shown as "\0"; the period rule looks at the message's own last byte.
+TEST_F(ControlModel, ErrorBoxShowsTheWholeMessageAcrossANul) {
+    using namespace std::string_literals;
+    auto& edit = make<Edit>("Edit1");
+    edit.onChange = [&] { StrToFloat(edit.text()); };
+    ASSERT_TRUE(user::type(edit, "1\0x"s));
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].text, "'1\\0x' is not a valid floating point value.");
+
+    EXPECT_EQ(errorBoxText("\0"s), "\\0");
+    EXPECT_EQ(errorBoxText("a\0\0b"s), "a\\0\\0b.");
+}
+
 TEST_F(ControlModel, FailingHandlerShowsTheBoxAndTheProgramGoesOn) {
     auto& edit = make<Edit>("Edit1");
     edit.onChange = [&] { StrToFloat(edit.text()); };
@@ -483,6 +498,40 @@ TEST_F(ControlModel, HiddenOrDisabledScrollBoxDoesNotMove) {
     EXPECT_TRUE(user::scroll(box, 100));
     EXPECT_EQ(box.vertPosition(), 100);
 }
+
+// ---------------------------------------------------------------- track bar wheel
+
+struct WheelCase {
+    bool up;
+    int steps;
+    int position;  // a bar over 0..10 that starts at 3
+    int events;
+};
+
+class TrackBarWheel : public ::testing::TestWithParam<WheelCase> {};
+
+// Each step moves one position and runs the handler once; the wheel stops at
+// the end, so even the largest step count ends at once.
+TEST_P(TrackBarWheel, MovesStepByStepAndStopsAtTheEnd) {
+    ScriptedServices services;
+    Form form("Form1", services);
+    auto& bar = form.add<TrackBar>("TrackBar1", form, Rect{0, 0, 100, 20});
+    bar.setRange(0, 10);
+    bar.setPosition(3);
+    int events = 0;
+    bar.onChange = [&] { ++events; };
+
+    EXPECT_TRUE(user::wheel(bar, GetParam().up, GetParam().steps));
+    EXPECT_EQ(bar.position(), GetParam().position);
+    EXPECT_EQ(events, GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlModel, TrackBarWheel,
+    ::testing::Values(WheelCase{true, 2, 5, 2}, WheelCase{false, 1, 2, 1},
+                      WheelCase{true, 7, 10, 7}, WheelCase{true, 8, 10, 7},
+                      WheelCase{true, std::numeric_limits<int>::max(), 10, 7},
+                      WheelCase{false, std::numeric_limits<int>::max(), 0, 3}));
 
 // ---------------------------------------------------------------- loading and dirty list
 
