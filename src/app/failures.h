@@ -1,17 +1,13 @@
-// The failures a calculation can raise. Each carries the message the user
+// The failures a calculation can raise besides the controls' own: bad number
+// text and arithmetic that cannot be done. Each carries the message the user
 // sees in the application's error box (which appends the final ".").
 #pragma once
 
 #include <string>
 
-#include "controls/message_error.h"
+#include "controls/failure.h"
 
 namespace vt {
-
-class Failure : public MessageError {
-public:
-    using MessageError::MessageError;
-};
 
 // Bad number text: "'%s' is not a valid floating point value" /
 // "'%s' is not a valid integer value".

@@ -8,6 +8,8 @@
 #include "circuits/resistance_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
+#include "timers/avr_timer_page.h"
+#include "timers/cd4060_page.h"
 #include "window/page_table.h"
 #include "window/page_tree.h"
 #include "window/program.h"
@@ -62,7 +64,10 @@ void Form1::FormCreate() {
     page<DividerPage>().resetSelectors();
     // Steps 11 and 12 (LCD and seven-segment pages) come with those pages.
     page<ResistorPage>().setBandCount(4);                    // 13: runs the band decoding
-    // Steps 14 to 17 (timers, catalogues, mechanics) come with those pages.
+    // Step 14 (the 555 pages) comes with those pages.
+    page<Cd4060Page>().fillTable();                          // 15: then runs But_4060_Click
+    // Step 16 (catalogues) and the other pages of step 17 come with those pages.
+    page<AvrTimerPage>().But_avrClick();                     // 17
 }
 
 void Form1::FormClose() { sharedList_.reset(); }

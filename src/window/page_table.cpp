@@ -15,6 +15,8 @@
 #include "circuits/unregulated_supply_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
+#include "timers/avr_timer_page.h"
+#include "timers/cd4060_page.h"
 
 namespace vt {
 
@@ -44,6 +46,8 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet11", build<AirCoilPage>},            // Cewka powietrzna
         {"TabSheet12", build<CoreCoilPage>},           // na rdzeniu
         {"TabSheet13", build<ContactorCoilPage>},      // stycznik
+        {"TabSheet4", build<Cd4060Page>},              // CD4060
+        {"TabSheet14", build<AvrTimerPage>},           // AVR
     };
     return table;
 }
