@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when one is missing.
+# Clang and its runtime (libFuzzer, sanitizers) serve the fuzz targets; GCC's
+# sanitizer runtimes come with build-essential.
 # Runs as root or through sudo; does nothing when everything is there.
 set -euo pipefail
 
@@ -8,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6svgwidgets6 libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation qt6-translations-l10n
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -1,16 +1,13 @@
-// The failures a calculation can raise. Each carries the message the user
+// The failures a calculation can raise besides the controls' own: bad number
+// text and arithmetic that cannot be done. Each carries the message the user
 // sees in the application's error box (which appends the final ".").
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
-namespace vt {
+#include "controls/failure.h"
 
-class Failure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace vt {
 
 // Bad number text: "'%s' is not a valid floating point value" /
 // "'%s' is not a valid integer value".

@@ -1,5 +1,6 @@
 #include "app/numtext.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -194,6 +195,9 @@ constexpr std::array<double, 23> exactPowersOfTen = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// Beyond this many digits either way 10^n is infinite as a double.
+constexpr int kDigitCountLimit = 400;
+
 // 10^n for n >= 0: exact up to 10^22, the library's nearest double beyond, infinity past 308.
 double powerOfTen(int n) {
     if (n < static_cast<int>(exactPowersOfTen.size())) return exactPowersOfTen[n];
@@ -209,6 +213,9 @@ double scaleByPowerOfTen(double v, int n) {
 
 double RoundDigits(int n, double x) {
     if (std::isnan(x)) throw InvalidOp();  // the comparison x < 0 fails on NaN
+    // Past 10^308 the power is infinite whatever the count, so clamping changes no result
+    // and keeps -n and the power table index in range.
+    n = std::clamp(n, -kDigitCountLimit, kDigitCountLimit);
     const bool negative = x < 0;
     const double a = scaleByPowerOfTen(std::fabs(x), n);
     if (!std::isfinite(a)) throw InvalidOp();  // a - floor(a) would be inf - inf

@@ -21,7 +21,8 @@ double StrToFloat(const std::string& text);
 std::string FloatToStr(double value);
 
 // x rounded to n decimal places, halves away from zero, on the stored double;
-// n may be negative. Throws InvalidOp for NaN or an infinite scaled value.
+// n may be negative, any int (beyond +-400 digits the power of ten is infinite
+// anyway). Throws InvalidOp for NaN or an infinite scaled value.
 double RoundDigits(int n, double x);
 
 std::string IntToStr(std::int64_t value);

@@ -7,15 +7,18 @@ constexpr int kLabelHeight = 13;
 constexpr const char* kSelectorHint = "Wybór parametru do obliczenia";
 }  // namespace
 
+Font FontChange::appliedTo(Font font) const {
+    if (family_) font.family = *family_;
+    if (size_) font.size = *size_;
+    if (color_) font.color = *color_;
+    font.bold = font.bold || bold_;
+    font.italic = font.italic || italic_;
+    font.underline = font.underline || underline_;
+    return font;
+}
+
 void restyle(Control& control, const FontChange& change) {
-    Font font = control.font();
-    if (change.family) font.family = *change.family;
-    if (change.size) font.size = *change.size;
-    if (change.bold) font.bold = *change.bold;
-    if (change.italic) font.italic = *change.italic;
-    if (change.underline) font.underline = *change.underline;
-    if (change.color) font.color = *change.color;
-    control.setFont(font);
+    control.setFont(change.appliedTo(control.font()));
 }
 
 Page::Page(Form& window, Control& sheet) : window_(window), sheet_(sheet) {}
@@ -52,13 +55,13 @@ Label& Page::label(const std::string& name, int x, int y, const std::string& tex
 
 Label& Page::heading(int x, int y, const std::string& text) {
     Label& caption = label({}, x, y, text);
-    restyle(caption, {.bold = true});
+    restyle(caption, FontChange().bold());
     return caption;
 }
 
 Label& Page::marker(const std::string& name, int x, int y) {
     Label& flag = label(name, x, y, kMarkerCaption);
-    restyle(flag, {.bold = true, .color = clRed});
+    restyle(flag, FontChange().bold().color(clRed));
     return flag;
 }
 

@@ -33,17 +33,29 @@
 
 namespace vt {
 
-// The font properties to change; those left empty keep their value.
-struct FontChange {
-    std::optional<std::string> family;
-    std::optional<int> size;
-    std::optional<bool> bold;
-    std::optional<bool> italic;
-    std::optional<bool> underline;
-    std::optional<TColor> color;
+// The font properties to change, the others kept:
+// restyle(title, FontChange().bold().color(clNavy)).
+class FontChange {
+public:
+    FontChange& family(std::string name) { family_ = std::move(name); return *this; }
+    FontChange& size(int points) { size_ = points; return *this; }
+    FontChange& bold() { bold_ = true; return *this; }
+    FontChange& italic() { italic_ = true; return *this; }
+    FontChange& underline() { underline_ = true; return *this; }
+    FontChange& color(TColor color) { color_ = color; return *this; }
+
+    Font appliedTo(Font font) const;
+
+private:
+    std::optional<std::string> family_;
+    std::optional<int> size_;
+    std::optional<TColor> color_;
+    bool bold_ = false;
+    bool italic_ = false;
+    bool underline_ = false;
 };
 
-// Changes some of a control's font properties: restyle(title, {.bold = true}).
+// Changes some of a control's font properties.
 void restyle(Control& control, const FontChange& change);
 
 class Page {

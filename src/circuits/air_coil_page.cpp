@@ -23,7 +23,7 @@ AirCoilPage::AirCoilPage(Form& window, Control& sheet) : Page(window, sheet) {
     formula_ = &label("Label283", 2, 86, "L=0,08D²z²/(3D+9l+10a)");
     inductance_ = &label("Label318", 150, 86, "L = 221,92µH", "indukcyjność cewki");
     marker_ = &marker("Label319", 250, 1);
-    restyle(*title_, {.bold = true});
+    restyle(*title_, FontChange().bold());
 
     label({}, 126, 20, "D[cm]");
     label({}, 200, 20, "l [cm]");

@@ -155,10 +155,10 @@ Half DecibelPage::buildHalf(const HalfForm& form) {
     // k[dB]=10·log10 with P1 over P2 as a fraction, and P1=P2·10 to the power k/10.
     const int formulaRow = referenceRow + 34;
     label({}, 4, formulaRow, form.decibelFormula);
-    restyle(label({}, 90, formulaRow - 7, form.valueName), {.underline = true});
+    restyle(label({}, 90, formulaRow - 7, form.valueName), FontChange().underline());
     label({}, 90, formulaRow + 6, std::string(form.referenceName) + " ");
     label({}, 150, formulaRow, form.valueFormula);
-    restyle(label({}, 198, formulaRow - 6, form.exponent), {.size = 6});
+    restyle(label({}, 198, formulaRow - 6, form.exponent), FontChange().size(6));
     return half;
 }
 

@@ -52,7 +52,7 @@ UnregulatedSupplyPage::UnregulatedSupplyPage(Form& window, Control& sheet) : Pag
     note(2, 132, "LED - umożliwia rozładowanie C2 po odł. obciążenia");
     note(2, 142, "Celowo zostawiono możliwość wstawienia Utpp > U2");
 
-    restyle(*capacitor_, {.bold = true, .color = clNavy});
+    restyle(*capacitor_, FontChange().bold().color(clNavy));
     capacitor_->setTransparent(false);
     capacitor_->setColor(clYellow);
 
@@ -65,7 +65,7 @@ UnregulatedSupplyPage::UnregulatedSupplyPage(Form& window, Control& sheet) : Pag
 Label& UnregulatedSupplyPage::note(int x, int y, const std::string& text) {
     constexpr int kSmallPoints = 6;
     Label& small = label({}, x, y, text);
-    restyle(small, {.size = kSmallPoints});
+    restyle(small, FontChange().size(kSmallPoints));
     small.setBounds({x, y, estimateTextWidth(text, kSmallPoints), 10});
     return small;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/failure.h"
 #include "controls/form.h"
 
 namespace vt {
@@ -118,8 +119,15 @@ void UpDown::setPosition(int position) {
 
 void UpDown::setIncrement(int increment) { increment_ = increment; }
 
+void UpDown::setOrientation(Orientation orientation) {
+    orientation_ = orientation;
+    changed();
+}
+
 void UpDown::press(UpDownButton button) {
+    const int before = position_;
     setPosition(position_ + (button == UpDownButton::Up ? increment_ : -increment_));
+    if (position_ == before) return;
     if (onButton && !loading()) onButton(button);
 }
 
@@ -127,8 +135,10 @@ ProgressBar::ProgressBar(Form* form, Control* parent, std::string name)
     : Control(ControlKind::ProgressBar, form, parent, std::move(name)) {}
 
 void ProgressBar::setRange(int min, int max) {
+    if (max < min) throw ControlRuleError("ProgressBar property out of range");
     min_ = min;
-    max_ = std::max(min, max);
+    max_ = max;
+    position_ = std::clamp(position_, min_, max_);
     changed();
 }
 

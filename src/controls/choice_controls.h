@@ -101,7 +101,9 @@ private:
 enum class UpDownButton { Up, Down };
 
 // An up-down control: a press moves the position by its increment within
-// min..max and then runs onClick with the button pressed.
+// min..max and then runs onButton with the button pressed. A press at the end
+// of the range it points to moves nothing and runs nothing. Vertical arrows
+// (up above down) unless set horizontal (down on the left, up on the right).
 class UpDown : public Control {
 public:
     static constexpr ControlKind kKind = ControlKind::UpDown;
@@ -114,6 +116,8 @@ public:
     void setRange(int min, int max);
     void setPosition(int position);
     void setIncrement(int increment);
+    Orientation orientation() const { return orientation_; }
+    void setOrientation(Orientation orientation);
     void press(UpDownButton button);
 
     std::function<void(UpDownButton)> onButton;
@@ -123,8 +127,12 @@ private:
     int max_ = 100;
     int position_ = 0;
     int increment_ = 1;
+    Orientation orientation_ = Orientation::Vertical;
 };
 
+// A progress bar: a position shown within min..max. A range whose maximum is
+// below its minimum is refused with a ControlRuleError (a Failure, so a
+// calculation that sets it shows its marker) and changes nothing.
 class ProgressBar : public Control {
 public:
     static constexpr ControlKind kKind = ControlKind::ProgressBar;

@@ -3,8 +3,16 @@
 namespace vt {
 
 std::string errorBoxText(const std::string& message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
-    return message;
+    std::string shown;
+    size_t start = 0;
+    for (size_t nul = message.find('\0'); nul != std::string::npos;
+         nul = message.find('\0', start)) {
+        shown.append(message, start, nul - start).append(kShownNul);
+        start = nul + 1;
+    }
+    shown.append(message, start);
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') shown += '.';
+    return shown;
 }
 
 Form::Form(std::string name, Services& services)
@@ -48,6 +56,9 @@ Control* Form::find(const std::string& name) const {
 void Form::dispatch(const std::function<void()>& event) {
     try {
         event();
+    } catch (const MessageError& failure) {
+        services_.messageBox(applicationTitle_, errorBoxText(failure.message()), MsgIcon::Error,
+                             MsgButtons::Ok);
     } catch (const std::exception& failure) {
         services_.messageBox(applicationTitle_, errorBoxText(failure.what()), MsgIcon::Error,
                              MsgButtons::Ok);

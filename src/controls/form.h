@@ -9,16 +9,21 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "controls/control.h"
+#include "controls/message_error.h"
 #include "controls/services.h"
 
 namespace vt {
 
 // The error box appends a "." when the message's last byte sorts after "."
-// (letters and digits do; "!", ")" or a blank do not).
+// (letters and digits do; "!", ")" or a blank do not). A NUL byte in the
+// message (it may quote what the user typed) shows as kShownNul: plain ASCII
+// that every window font has, where a NUL would end or vanish from the text.
+inline constexpr std::string_view kShownNul = "\\0";
 std::string errorBoxText(const std::string& message);
 
 class Form : public Control {

@@ -19,6 +19,11 @@ void eraseLastCodePoint(std::string& text) {
     text.erase(start);
 }
 
+// Whether the track bar stands at the end the wheel turns it to (up: the maximum).
+bool atEnd(const TrackBar& bar, bool up) {
+    return up ? bar.position() >= bar.max() : bar.position() <= bar.min();
+}
+
 }  // namespace
 
 bool reachable(const Control& control) {
@@ -163,18 +168,22 @@ bool upDown(UpDown& upDown, UpDownButton button) {
 bool wheel(Control& control, bool up, int steps) {
     if (!reachable(control)) return false;
     Form& form = control.form();
-    for (int i = 0; i < steps; ++i) {
-        if (control.kind() == ControlKind::ScrollBox) {
-            auto& box = static_cast<ScrollBox&>(control);
-            if (box.onMouseWheel) form.dispatch([&] { box.onMouseWheel(up); });
-        } else if (control.kind() == ControlKind::TrackBar) {
-            auto& bar = static_cast<TrackBar&>(control);
-            form.dispatch([&] { bar.setPosition(bar.position() + (up ? 1 : -1)); });
-        } else {
-            return false;
-        }
+    if (control.kind() == ControlKind::ScrollBox) {
+        // What a step does is the handler's business, so every step reaches it.
+        auto& box = static_cast<ScrollBox&>(control);
+        if (!box.onMouseWheel) return true;
+        for (int i = 0; i < steps; ++i) form.dispatch([&] { box.onMouseWheel(up); });
+        return true;
     }
-    return true;
+    if (control.kind() == ControlKind::TrackBar) {
+        // Steps past the end would move nothing, so the wheel stops there: a
+        // huge step count costs no more than the way to the end.
+        auto& bar = static_cast<TrackBar&>(control);
+        for (int i = 0; i < steps && !atEnd(bar, up); ++i)
+            form.dispatch([&] { bar.setPosition(bar.position() + (up ? 1 : -1)); });
+        return true;
+    }
+    return false;
 }
 
 bool scroll(ScrollBox& box, int position) {

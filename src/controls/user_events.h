@@ -22,6 +22,8 @@ bool editCell(StringGrid& grid, int col, int row, const std::string& text);
 bool selectCell(StringGrid& grid, int col, int row);
 bool track(TrackBar& trackBar, int position);
 bool upDown(UpDown& upDown, UpDownButton button);
+// Wheel steps over a scroll box (each to its handler) or a track bar (one
+// position each, up towards the maximum, stopping at the end).
 bool wheel(Control& control, bool up, int steps = 1);
 // Dragging a scroll box's scroll bar: the box takes the vertical position,
 // kept within its content.

@@ -179,6 +179,11 @@ UpDownView::UpDownView(ViewHost& host, UpDown& upDown, QWidget* parent)
                      });
 }
 
+void UpDownView::syncContent() {
+    static_cast<UpDownWidget*>(widget())->setHorizontal(upDown_.orientation() ==
+                                                        Orientation::Horizontal);
+}
+
 // ---- Progress bar
 
 ProgressBarView::ProgressBarView(ViewHost& host, ProgressBar& bar, QWidget* parent)
@@ -190,6 +195,13 @@ ProgressBarView::ProgressBarView(ViewHost& host, ProgressBar& bar, QWidget* pare
 void ProgressBarView::syncContent() {
     // A bar taller than wide stands upright and fills from the bottom.
     widget_->setOrientation(bar_.height() > bar_.width() ? Qt::Vertical : Qt::Horizontal);
+    // QProgressBar turns an empty range (min = max) into a busy animation; the
+    // model's empty bar is simply empty.
+    if (bar_.max() == bar_.min()) {
+        widget_->setRange(0, 1);
+        widget_->setValue(0);
+        return;
+    }
     widget_->setRange(bar_.min(), bar_.max());
     widget_->setValue(bar_.position());
 }

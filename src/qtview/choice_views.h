@@ -79,6 +79,9 @@ class UpDownView : public ControlView {
 public:
     UpDownView(ViewHost& host, UpDown& upDown, QWidget* parent);
 
+protected:
+    void syncContent() override;
+
 private:
     UpDown& upDown_;
 };

@@ -16,7 +16,21 @@ UpDownWidget::UpDownWidget(QWidget* parent)
     connect(down_, &QToolButton::clicked, this, [this] { emit stepped(false); });
 }
 
+void UpDownWidget::setHorizontal(bool horizontal) {
+    if (horizontal_ == horizontal) return;
+    horizontal_ = horizontal;
+    up_->setArrowType(horizontal ? Qt::RightArrow : Qt::UpArrow);
+    down_->setArrowType(horizontal ? Qt::LeftArrow : Qt::DownArrow);
+    resizeEvent(nullptr);
+}
+
 void UpDownWidget::resizeEvent(QResizeEvent*) {
+    if (horizontal_) {
+        const int half = width() / 2;
+        down_->setGeometry(0, 0, half, height());
+        up_->setGeometry(half, 0, width() - half, height());
+        return;
+    }
     const int half = height() / 2;
     up_->setGeometry(0, 0, width(), half);
     down_->setGeometry(0, half, width(), height() - half);

@@ -1,5 +1,5 @@
-// An up-down control: two arrow buttons stacked (up above down) that repeat
-// while held.
+// An up-down control: two arrow buttons that repeat while held, stacked (up
+// above down) or side by side (down on the left, up on the right).
 #pragma once
 
 #include <QWidget>
@@ -14,6 +14,7 @@ public:
     explicit UpDownWidget(QWidget* parent);
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
+    void setHorizontal(bool horizontal);
 
 signals:
     void stepped(bool up);
@@ -24,6 +25,7 @@ protected:
 private:
     QToolButton* up_;
     QToolButton* down_;
+    bool horizontal_ = false;
 };
 
 }  // namespace vt::qtview

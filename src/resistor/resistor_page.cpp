@@ -70,14 +70,14 @@ Label& sizedLabel(Label& label, int width, int height, Alignment alignment) {
 }
 
 Label& greyItalic(Label& label) {
-    restyle(label, {.italic = true, .color = clGray});
+    restyle(label, FontChange().italic().color(clGray));
     return label;
 }
 
 }  // namespace
 
 ResistorPage::ResistorPage(Form& window, Control& sheet) : Page(window, sheet) {
-    restyle(label("Label16", 80, 3, "Oznaczenia oporników"), {.bold = true});
+    restyle(label("Label16", 80, 3, "Oznaczenia oporników"), FontChange().bold());
 
     buildResistor();
     buildPalette();
@@ -173,7 +173,7 @@ void ResistorPage::buildReadings() {
     bandCount_->onChange = [this] { TrackBar1Change(); };
 
     resistance_ = &sizedLabel(label("Label5", 76, 112, "220KΩ"), 118, 24, Alignment::Right);
-    restyle(*resistance_, {.family = "Arial", .size = 14});  // 19 pixels
+    restyle(*resistance_, FontChange().family("Arial").size(14));  // 19 pixels
 
     tolerance_ = &sizedLabel(label("Label6", 200, 114, "±5%"), 72, 13, Alignment::Right);
     coefficient_ = &sizedLabel(label("Label7", 196, 128, "-"), 76, 13, Alignment::Right);

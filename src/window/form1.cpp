@@ -8,6 +8,8 @@
 #include "circuits/resistance_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
+#include "timers/avr_timer_page.h"
+#include "timers/cd4060_page.h"
 #include "timers/timer555_astable_diode_page.h"
 #include "timers/timer555_astable_page.h"
 #include "timers/timer555_constant_frequency_page.h"
@@ -70,7 +72,9 @@ void Form1::FormCreate() {
     page<Timer555SquarePage>().But_555_50Click();
     page<Timer555AstableDiodePage>().But_555_1_99Click();
     page<Timer555ConstantFrequencyPage>().But_555_constFClick();
-    // Steps 15 to 17 (CD4060, catalogues, mechanics) come with those pages.
+    page<Cd4060Page>().fillTable();                          // 15: then runs But_4060_Click
+    // Step 16 (catalogues) and the other pages of step 17 come with those pages.
+    page<AvrTimerPage>().But_avrClick();                     // 17
 }
 
 void Form1::FormClose() { sharedList_.reset(); }

@@ -15,6 +15,8 @@
 #include "circuits/unregulated_supply_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
+#include "timers/avr_timer_page.h"
+#include "timers/cd4060_page.h"
 #include "timers/timer555_astable_diode_page.h"
 #include "timers/timer555_astable_page.h"
 #include "timers/timer555_constant_frequency_page.h"
@@ -49,6 +51,8 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet11", build<AirCoilPage>},            // Cewka powietrzna
         {"TabSheet12", build<CoreCoilPage>},           // na rdzeniu
         {"TabSheet13", build<ContactorCoilPage>},      // stycznik
+        {"TabSheet4", build<Cd4060Page>},              // CD4060
+        {"TabSheet14", build<AvrTimerPage>},           // AVR
         {"TabSheet5", build<Timer555MonoPage>},        // mono
         {"TabSheet8", build<Timer555AstablePage>},     // 51-99%
         {"TabSheet6", build<Timer555AstableDiodePage>},  // 1-99%

@@ -60,6 +60,12 @@ void CalculatorPagesTest::typingRecalculates_data() {
         << "TabSheet12" << "Edit48" << "2000" << "Label31" << "z = 53zw." << "Label130" << "";
     QTest::newRow("stycznik: 24 V")
         << "TabSheet13" << "Edit46" << "24" << "Label306" << "z = 68zw." << "Label317" << "";
+    QTest::newRow("CD4060: R2 = 10 kΩ")
+        << "TabSheet4" << "Edit43" << "10000" << "Label313" << "T=0,0022s" << "Label312" << "";
+    // AVR: 1 ms is 15,625 counts of the 16-bit timer: a preload with a
+    // fraction, which the marker flags.
+    QTest::newRow("AVR: 1 ms")
+        << "TabSheet14" << "Edit11" << "1" << "Label127" << "65520,375 " << "Label523" << "!!!";
     // The 555 pages: T = ln 3·R·C; f = 1/(ln 2·C·(RA + 2·RB)); with the diode
     // f = 1/(ln 2·C·(RA + RB)); f = 1/(2·ln 2·R·C); const f over R1 + P1 + R2.
     QTest::newRow("mono: R = 10 kΩ")

@@ -358,6 +358,14 @@ void WidgetsTest::cellStyleAppliesToTheDataCells() {
              QColor(Qt::yellow));
 }
 
+// The bound catches work per row (a million rows of it take far longer), not
+// speed; a sanitizer build runs everything several times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 kMillionRowWindowMs = 5000;
+#else
+constexpr qint64 kMillionRowWindowMs = 1000;
+#endif
+
 void WidgetsTest::millionRowGridBuildsFastAndReadsCellsOnDemand() {
     QElapsedTimer clock;
     clock.start();
@@ -365,7 +373,7 @@ void WidgetsTest::millionRowGridBuildsFastAndReadsCellsOnDemand() {
     auto* table = gui.widget<QTableView>("sg");
     QVERIFY(table->isVisible());
     // Nothing is done per row: the whole window is up well within a second.
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < kMillionRowWindowMs, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(table->model()->rowCount(), 999999);
     table->scrollToBottom();
     QCOMPARE(viewIndex(table, 1, 999999).data().toString(), QString("ostatni"));

@@ -1,16 +1,20 @@
 // The control model's rules that page logic relies on: the text-setting rule
 // and nested change handlers, which program changes raise events, radio
-// groups, grid sizes, the canvas display list, the dispatcher's error box,
-// what a user cannot do, scroll box dragging, loading, and the dirty list.
+// groups, up-down ends, progress bar ranges, grid sizes, the canvas display
+// list, the dispatcher's error box, what a user cannot do, scroll box
+// dragging, loading, and the dirty list.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/calculator.h"
 #include "app/numtext.h"
 #include "controls/all.h"
+#include "controls/failure.h"
 #include "controls/scripted_services.h"
 #include "controls/user_events.h"
 
@@ -216,6 +220,82 @@ TEST_F(ControlModel, UserClickTogglesACheckBoxAndRunsItsHandler) {
     EXPECT_EQ(states, (std::vector<bool>{true, false}));
 }
 
+// An arrow press moves the position by the increment within the range and
+// runs the handler; a press that cannot move (the end it points to) runs
+// nothing.
+struct UpDownCase {
+    const char* name;
+    int position;
+    int increment;
+    UpDownButton button;
+    int expectedPosition;
+    int expectedRuns;
+};
+
+class UpDownPress : public ControlModel, public ::testing::WithParamInterface<UpDownCase> {};
+
+TEST_P(UpDownPress, MovesWithinItsRangeAndRunsOnlyWhenItMoved) {
+    const UpDownCase& c = GetParam();
+    auto& arrows = make<UpDown>("UpDown1");
+    arrows.setRange(-3, 9);
+    arrows.setIncrement(c.increment);
+    arrows.setPosition(c.position);
+    std::vector<UpDownButton> presses;
+    arrows.onButton = [&](UpDownButton button) { presses.push_back(button); };
+
+    EXPECT_TRUE(user::upDown(arrows, c.button));
+
+    EXPECT_EQ(arrows.position(), c.expectedPosition);
+    ASSERT_EQ(static_cast<int>(presses.size()), c.expectedRuns);
+    if (c.expectedRuns == 1) {
+        EXPECT_EQ(presses.front(), c.button);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrows, UpDownPress,
+    ::testing::Values(UpDownCase{"UpInside", 4, 1, UpDownButton::Up, 5, 1},
+                      UpDownCase{"DownInside", 4, 1, UpDownButton::Down, 3, 1},
+                      UpDownCase{"UpAtTheTop", 9, 1, UpDownButton::Up, 9, 0},
+                      UpDownCase{"DownAtTheBottom", -3, 1, UpDownButton::Down, -3, 0},
+                      UpDownCase{"DownAtTheTop", 9, 1, UpDownButton::Down, 8, 1},
+                      UpDownCase{"BigStepStopsAtTheTop", 8, 5, UpDownButton::Up, 9, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlModel, ProgressBarRefusesAMaximumBelowItsMinimum) {
+    auto& bar = make<ProgressBar>("ProgressBar1");
+    bar.setRange(0, 256);
+    bar.setPosition(200);
+    // Refused as a failure of the input, so a calculation shows its marker.
+    EXPECT_THROW(bar.setRange(0, -1), Failure);
+    EXPECT_THROW(bar.setRange(5, 4), ControlRuleError);
+    EXPECT_EQ(bar.min(), 0);
+    EXPECT_EQ(bar.max(), 256);
+    EXPECT_EQ(bar.position(), 200);
+    // An empty range is a range; a smaller one pulls the position in.
+    bar.setRange(0, 0);
+    EXPECT_EQ(bar.max(), 0);
+    EXPECT_EQ(bar.position(), 0);
+    bar.setRange(-10, 100);
+    bar.setPosition(-20);
+    EXPECT_EQ(bar.position(), -10);
+}
+
+TEST_F(ControlModel, ARefusedProgressBarRangeShowsTheCalculationsMarker) {
+    auto& bar = make<ProgressBar>("ProgressBar1");
+    auto& marker = make<Label>("Label1");
+    auto& after = make<Label>("Label2");
+    const bool done = calculate(marker, [&] {
+        bar.setRange(0, -256);
+        after.setText("reached");
+    });
+    EXPECT_FALSE(done);
+    EXPECT_EQ(marker.text(), kMarkerCaption);
+    EXPECT_EQ(marker.hint(), kMarkerHint);
+    EXPECT_EQ(after.text(), "");
+    EXPECT_EQ(bar.max(), 100);
+}
+
 // ---------------------------------------------------------------- grids
 
 TEST_F(ControlModel, GridCountsKeepTheCellsThatStillFit) {
@@ -341,6 +421,20 @@ INSTANTIATE_TEST_SUITE_P(ControlModel, ErrorBox,
                                            ErrorBoxCase{"bad '-'", "bad '-'"},
                                            ErrorBoxCase{"za\xC5\x82", "za\xC5\x82."},
                                            ErrorBoxCase{"", ""}));
+
+// A NUL in the typed text reaches the box with the rest of the message after
+// it, shown as "\0"; the period rule looks at the message's own last byte.
+TEST_F(ControlModel, ErrorBoxShowsTheWholeMessageAcrossANul) {
+    using namespace std::string_literals;
+    auto& edit = make<Edit>("Edit1");
+    edit.onChange = [&] { StrToFloat(edit.text()); };
+    ASSERT_TRUE(user::type(edit, "1\0x"s));
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].text, "'1\\0x' is not a valid floating point value.");
+
+    EXPECT_EQ(errorBoxText("\0"s), "\\0");
+    EXPECT_EQ(errorBoxText("a\0\0b"s), "a\\0\\0b.");
+}
 
 TEST_F(ControlModel, FailingHandlerShowsTheBoxAndTheProgramGoesOn) {
     auto& edit = make<Edit>("Edit1");
@@ -484,6 +578,40 @@ TEST_F(ControlModel, HiddenOrDisabledScrollBoxDoesNotMove) {
     EXPECT_TRUE(user::scroll(box, 100));
     EXPECT_EQ(box.vertPosition(), 100);
 }
+
+// ---------------------------------------------------------------- track bar wheel
+
+struct WheelCase {
+    bool up;
+    int steps;
+    int position;  // a bar over 0..10 that starts at 3
+    int events;
+};
+
+class TrackBarWheel : public ::testing::TestWithParam<WheelCase> {};
+
+// Each step moves one position and runs the handler once; the wheel stops at
+// the end, so even the largest step count ends at once.
+TEST_P(TrackBarWheel, MovesStepByStepAndStopsAtTheEnd) {
+    ScriptedServices services;
+    Form form("Form1", services);
+    auto& bar = form.add<TrackBar>("TrackBar1", form, Rect{0, 0, 100, 20});
+    bar.setRange(0, 10);
+    bar.setPosition(3);
+    int events = 0;
+    bar.onChange = [&] { ++events; };
+
+    EXPECT_TRUE(user::wheel(bar, GetParam().up, GetParam().steps));
+    EXPECT_EQ(bar.position(), GetParam().position);
+    EXPECT_EQ(events, GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlModel, TrackBarWheel,
+    ::testing::Values(WheelCase{true, 2, 5, 2}, WheelCase{false, 1, 2, 1},
+                      WheelCase{true, 7, 10, 7}, WheelCase{true, 8, 10, 7},
+                      WheelCase{true, std::numeric_limits<int>::max(), 10, 7},
+                      WheelCase{false, std::numeric_limits<int>::max(), 0, 3}));
 
 // ---------------------------------------------------------------- loading and dirty list
 

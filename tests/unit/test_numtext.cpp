@@ -163,13 +163,19 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{0, -2.5, -3}, RoundCase{0, 2.4999, 2}, RoundCase{2, 1.005, 1},
                     RoundCase{-3, 1499, 1000}, RoundCase{-3, 1500, 2000},
                     RoundCase{3, 1.23456, 1.235}, RoundCase{0, 1e300, 1e300},
-                    RoundCase{25, 1.5, 1.5}, RoundCase{-400, 1e300, 0}));
+                    RoundCase{25, 1.5, 1.5}, RoundCase{-400, 1e300, 0},
+                    // Extreme digit counts: every finite value rounds to 0 at 10^309 and beyond.
+                    RoundCase{-1000000, std::numeric_limits<double>::max(), 0},
+                    RoundCase{std::numeric_limits<int>::min(), 1e300, 0},
+                    RoundCase{std::numeric_limits<int>::min() + 1, -2.5, 0}));
 
 TEST(RoundDigitsFails, OnNaNAndInfiniteScaledValues) {
     EXPECT_THROW(RoundDigits(0, nan), InvalidOp);
     EXPECT_THROW(RoundDigits(2, inf), InvalidOp);
     EXPECT_THROW(RoundDigits(0, -inf), InvalidOp);
     EXPECT_THROW(RoundDigits(10, 1e300), InvalidOp);  // 1e310 is beyond the double range
+    EXPECT_THROW(RoundDigits(std::numeric_limits<int>::max(), 1e-300), InvalidOp);
+    EXPECT_THROW(RoundDigits(1000000, 1.5), InvalidOp);
 }
 
 TEST(RoundDigitsThenFloatToStr, WritesPageResults) {

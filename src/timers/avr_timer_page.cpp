@@ -1,0 +1,146 @@
+#include "timers/avr_timer_page.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/failures.h"
+#include "timers/avr_timer_formulas.h"
+
+namespace vt {
+
+namespace {
+
+constexpr double kMilli = 0.001;
+constexpr int kDigits = 3;
+
+const std::vector<std::string> kPrescalers = {"1", "8", "64", "256", "1024"};
+const std::vector<std::string> kCrystals = {
+    "1000000",  "4000000",  "6000000",  "7372800",  "8000000",  "10000000",
+    "11059200", "12000000", "16000000", "20000000", "22118400", "24000000"};
+const std::vector<std::string> kTimers = {"Timer0 (8 bit = 256)", "Timer1 (16 bit = 65536)"};
+const std::vector<std::string> kTimerSizes = {"256", "65536"};
+
+constexpr int kFieldLeft = 122;
+constexpr int kFieldWidth = 62;
+constexpr int kListLeft = 188;
+constexpr int kListWidth = 92;
+constexpr int kResultLeft = 186;
+constexpr int kResultWidth = 94;
+
+// The bar counts in int: a value beyond that range cannot be shown.
+int barCount(Real x) {
+    const std::int64_t whole = Trunc(x);
+    if (whole > INT_MAX) throw Overflow();
+    return static_cast<int>(std::max<std::int64_t>(whole, INT_MIN));
+}
+
+Label& resultLabel(Label& label) {
+    label.setAutoSize(false);
+    label.setTransparent(false);
+    label.setColor(clYellow);
+    label.setAlignment(Alignment::Right);
+    return label;
+}
+
+}  // namespace
+
+// The overflow diagram (avr_timer.svg) heads the page; inputs, with their
+// drop-down lists of common values, follow, then the results and the bar of
+// the preload against the timer size along the bottom.
+AvrTimerPage::AvrTimerPage(Form& window, Control& sheet) : Page(window, sheet) {
+    heading(8, 4, "Odmierzanie czasu AVR");
+    marker_ = &marker("Label523", 256, 4);
+    picture({}, {4, 22, 276, 88}, "avr_timer.svg");
+
+    label({}, 6, 118, "t - czas [ms]");
+    time_ = &inputField("Edit11", {kFieldLeft, 114, kFieldWidth, 21}, "1000", "Czas");
+
+    label({}, 6, 142, "p - preskaler");
+    prescaler_ = &inputField("Edit83", {kFieldLeft, 138, kFieldWidth, 21}, "256");
+    prescalers_ = &add<ComboBox>("ComboBox2", {kListLeft, 138, kListWidth, 21});
+
+    label({}, 6, 166, "f - częstotliwość [Hz]");
+    crystal_ = &inputField("Edit84", {kFieldLeft, 162, kFieldWidth, 21}, "4000000");
+    crystals_ = &add<ComboBox>("ComboBox3", {kListLeft, 162, kListWidth, 21});
+
+    label({}, 6, 190, "T - timer");
+    timerSize_ = &inputField("Edit85", {kFieldLeft, 186, kFieldWidth, 21}, "65536");
+    timers_ = &add<ComboBox>("ComboBox4", {kListLeft - 60, 210, kListWidth + 60, 21});
+
+    for (auto [list, items, index] : {std::tuple{prescalers_, &kPrescalers, 3},
+                                      std::tuple{crystals_, &kCrystals, 1},
+                                      std::tuple{timers_, &kTimers, 1}}) {
+        list->setStyle(ComboStyle::DropDownList);
+        list->setItems(*items);
+        list->setItemIndex(index);
+        list->setColor(clBtnFace);
+    }
+    prescalers_->setHint("Preskaler");
+    crystals_->setHint("Kwarc");
+    crystals_->setDropDownCount(static_cast<int>(kCrystals.size()));
+    prescalers_->onChange = [this] { ComboBox2Change(); };
+    crystals_->onChange = [this] { ComboBox3Change(); };
+    timers_->onChange = [this] { ComboBox4Change(); };
+
+    label({}, 6, 242, "n - Ilość przepełnień Timera");
+    overflows_ = &resultLabel(label("Label125", kResultLeft, 240, "1"));
+    overflows_->setBounds({kResultLeft, 240, kResultWidth, 16});
+    label({}, 6, 262, "x - Wartość początkowa Timera");
+    start_ = &resultLabel(label("Label127", kResultLeft, 260, "0"));
+    start_->setBounds({kResultLeft, 260, kResultWidth, 16});
+
+    label({}, 6, 284, "n = ceil(t·f/(p·T)) ");
+    label({}, 6, 300, "x = T·(n - t·f/(p·T)) ");
+    label({}, 186, 292, "[s], [Hz]");
+
+    const char* ratioHint = "ilość przepełnień timera na żądany czas";
+    ratio_ = &label("Label122", 6, 322, "40000/65536", ratioHint);
+    label({}, 6, 338, "Wartość początkowa Timera / rozmiar Timera ", ratioHint);
+
+    bar_ = &add<ProgressBar>("ProgressBar3", {0, sheet.height() - 18, sheet.width(), 16});
+    bar_->setRange(0, 65536);
+
+    calculation("But_avr", {time_, prescaler_, crystal_, timerSize_}, [this] { But_avrClick(); });
+}
+
+void AvrTimerPage::ComboBox2Change() {
+    prescaler_->setText(kPrescalers[static_cast<size_t>(prescalers_->itemIndex())]);
+    prescaler_->setFocus();
+}
+
+void AvrTimerPage::ComboBox3Change() {
+    crystal_->setText(kCrystals[static_cast<size_t>(crystals_->itemIndex())]);
+    crystal_->setFocus();
+}
+
+void AvrTimerPage::ComboBox4Change() {
+    timerSize_->setText(kTimerSizes[static_cast<size_t>(timers_->itemIndex())]);
+    timerSize_->setFocus();
+}
+
+// The bar refuses a negative timer size (a maximum below its minimum 0),
+// which ends the run like bad input. A run that gets to the end still flags
+// a preload with a fraction: no whole start value gives the exact time.
+void AvrTimerPage::But_avrClick() {
+    bool whole = true;
+    const bool done = calculate(*marker_, [&] {
+        const Real seconds = number(*time_) * kMilli;
+        const Real prescaler = number(*prescaler_);
+        const Real crystal = number(*crystal_);
+        const Real size = number(*timerSize_);
+        const avr::Preload preload = avr::preload(seconds, prescaler, crystal, size);
+        overflows_->setText(roundedText(kDigits, preload.overflows) + " ");
+        start_->setText(roundedText(kDigits, preload.start) + " ");
+        bar_->setRange(0, barCount(size));
+        bar_->setPosition(barCount(Floor(preload.start)));
+        ratio_->setText(roundedText(kDigits, preload.start) + "/" + timerSize_->text());
+        whole = avr::isWhole(preload.start);
+    });
+    if (done && !whole) showMarker(*marker_);
+}
+
+}  // namespace vt

@@ -1,0 +1,39 @@
+// The "AVR" page (TabSheet14): measuring a time with an AVR hardware timer.
+// From the time, the prescaler, the crystal and the timer size it finds the
+// number of timer overflows and the value to preload so that the last
+// overflow ends the time exactly, and flags a time no whole preload gives.
+#pragma once
+
+#include "app/page.h"
+
+namespace vt {
+
+class AvrTimerPage : public Page {
+public:
+    AvrTimerPage(Form& window, Control& sheet);
+
+    // The calculation, run by every field's change and the hidden button.
+    void But_avrClick();
+
+private:
+    // A value picked from a drop-down list goes into its field (which then
+    // recalculates) and the keyboard focus follows it there.
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void ComboBox4Change();
+
+    Edit* time_ = nullptr;        // Edit11, t [ms]
+    Edit* prescaler_ = nullptr;   // Edit83, p
+    Edit* crystal_ = nullptr;     // Edit84, f [Hz]
+    Edit* timerSize_ = nullptr;   // Edit85, T, counts per overflow
+    ComboBox* prescalers_ = nullptr;  // ComboBox2
+    ComboBox* crystals_ = nullptr;    // ComboBox3
+    ComboBox* timers_ = nullptr;      // ComboBox4
+    Label* overflows_ = nullptr;  // Label125, n
+    Label* start_ = nullptr;      // Label127, x
+    Label* ratio_ = nullptr;      // Label122, x / T
+    ProgressBar* bar_ = nullptr;  // ProgressBar3, x against T
+    Label* marker_ = nullptr;     // Label523
+};
+
+}  // namespace vt
