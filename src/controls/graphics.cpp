@@ -6,6 +6,15 @@ namespace vt {
 
 namespace {
 
+const char* brushStyleName(int style) {
+    switch (static_cast<BrushStyle>(style)) {
+        case BrushStyle::Solid: return "solid";
+        case BrushStyle::Clear: return "clear";
+        case BrushStyle::Hatched: return "hatched";
+    }
+    return "solid";
+}
+
 const char* penStyleName(int style) {
     switch (static_cast<PenStyle>(style)) {
         case PenStyle::Solid: return "solid";
@@ -44,8 +53,7 @@ std::string describe(const CanvasOp& op) {
             return "pen " + colorName(op.args[0]) + " " + std::to_string(op.args[1]) + " " +
                    penStyleName(op.args[2]);
         case CanvasOp::Kind::Brush:
-            return "brush " + colorName(op.args[0]) + " " +
-                   (op.args[1] == static_cast<int>(BrushStyle::Clear) ? "clear" : "solid");
+            return "brush " + colorName(op.args[0]) + " " + brushStyleName(op.args[1]);
         case CanvasOp::Kind::Font:
             return "font" + joinArgs(op.args);
         case CanvasOp::Kind::Rect: return "rect" + joinArgs(op.args);

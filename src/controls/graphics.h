@@ -11,7 +11,9 @@
 namespace vt {
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, Clear };
-enum class BrushStyle { Solid, Clear };
+// Hatched: parallel lines rising from left to right at 45°, in the brush
+// colour, over what lies below.
+enum class BrushStyle { Solid, Clear, Hatched };
 
 struct CanvasOp {
     enum class Kind { Pen, Brush, Rect, Ellipse, Line, Polyline, Text, Clear, Font };

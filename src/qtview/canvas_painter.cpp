@@ -20,6 +20,16 @@ Qt::PenStyle toQtPenStyle(int style) {
     return Qt::SolidLine;
 }
 
+QBrush toQBrush(int color, int style) {
+    switch (static_cast<BrushStyle>(style)) {
+        case BrushStyle::Clear: return QBrush(Qt::NoBrush);
+        // Qt's backward diagonal is the "/" hatch.
+        case BrushStyle::Hatched: return QBrush(toQColor(color), Qt::BDiagPattern);
+        case BrushStyle::Solid: break;
+    }
+    return QBrush(toQColor(color));
+}
+
 // The canvas' state while the list is replayed.
 struct CanvasState {
     QPen pen{Qt::black, 1};
@@ -41,8 +51,7 @@ void replay(QPainter& painter, CanvasState& state, const CanvasOp& op) {
             state.pen = QPen(toQColor(a[0]), std::max(a[1], 1), toQtPenStyle(a[2]));
             break;
         case CanvasOp::Kind::Brush:
-            state.brush = a[1] == static_cast<int>(BrushStyle::Clear) ? QBrush(Qt::NoBrush)
-                                                                      : QBrush(toQColor(a[0]));
+            state.brush = toQBrush(a[0], a[1]);
             break;
         case CanvasOp::Kind::Font:
             state.font.setPixelSize(pixelSizeForPoints(a[0]));

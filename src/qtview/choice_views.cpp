@@ -193,6 +193,8 @@ ProgressBarView::ProgressBarView(ViewHost& host, ProgressBar& bar, QWidget* pare
 }
 
 void ProgressBarView::syncContent() {
+    // A bar taller than wide stands upright and fills from the bottom.
+    widget_->setOrientation(bar_.height() > bar_.width() ? Qt::Vertical : Qt::Horizontal);
     // QProgressBar turns an empty range (min = max) into a busy animation; the
     // model's empty bar is simply empty.
     if (bar_.max() == bar_.min()) {

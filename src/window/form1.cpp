@@ -10,6 +10,10 @@
 #include "resistor/resistor_page.h"
 #include "timers/avr_timer_page.h"
 #include "timers/cd4060_page.h"
+#include "timers/timer555_astable_diode_page.h"
+#include "timers/timer555_astable_page.h"
+#include "timers/timer555_constant_frequency_page.h"
+#include "timers/timer555_square_page.h"
 #include "window/page_table.h"
 #include "window/page_tree.h"
 #include "window/program.h"
@@ -64,7 +68,10 @@ void Form1::FormCreate() {
     page<DividerPage>().resetSelectors();
     // Steps 11 and 12 (LCD and seven-segment pages) come with those pages.
     page<ResistorPage>().setBandCount(4);                    // 13: runs the band decoding
-    // Step 14 (the 555 pages) comes with those pages.
+    page<Timer555AstablePage>().But_555_ast_51_99Click();  // 14: the astable 555 pages
+    page<Timer555SquarePage>().But_555_50Click();
+    page<Timer555AstableDiodePage>().But_555_1_99Click();
+    page<Timer555ConstantFrequencyPage>().But_555_constFClick();
     page<Cd4060Page>().fillTable();                          // 15: then runs But_4060_Click
     // Step 16 (catalogues) and the other pages of step 17 come with those pages.
     page<AvrTimerPage>().But_avrClick();                     // 17

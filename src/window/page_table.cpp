@@ -17,6 +17,11 @@
 #include "resistor/resistor_page.h"
 #include "timers/avr_timer_page.h"
 #include "timers/cd4060_page.h"
+#include "timers/timer555_astable_diode_page.h"
+#include "timers/timer555_astable_page.h"
+#include "timers/timer555_constant_frequency_page.h"
+#include "timers/timer555_mono_page.h"
+#include "timers/timer555_square_page.h"
 
 namespace vt {
 
@@ -48,6 +53,11 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet13", build<ContactorCoilPage>},      // stycznik
         {"TabSheet4", build<Cd4060Page>},              // CD4060
         {"TabSheet14", build<AvrTimerPage>},           // AVR
+        {"TabSheet5", build<Timer555MonoPage>},        // mono
+        {"TabSheet8", build<Timer555AstablePage>},     // 51-99%
+        {"TabSheet6", build<Timer555AstableDiodePage>},  // 1-99%
+        {"TabSheet7", build<Timer555SquarePage>},      // 50%
+        {"TabSheet9", build<Timer555ConstantFrequencyPage>},  // 1-99% const f
     };
     return table;
 }

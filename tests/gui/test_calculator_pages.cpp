@@ -66,6 +66,20 @@ void CalculatorPagesTest::typingRecalculates_data() {
     // fraction, which the marker flags.
     QTest::newRow("AVR: 1 ms")
         << "TabSheet14" << "Edit11" << "1" << "Label127" << "65520,375 " << "Label523" << "!!!";
+    // The 555 pages: T = ln 3·R·C; f = 1/(ln 2·C·(RA + 2·RB)); with the diode
+    // f = 1/(ln 2·C·(RA + RB)); f = 1/(2·ln 2·R·C); const f over R1 + P1 + R2.
+    QTest::newRow("mono: R = 10 kΩ")
+        << "TabSheet5" << "Edit31" << "10000" << "Edit32" << "1,098612" << "Label106" << "";
+    QTest::newRow("51-99%: C = 1 µF")
+        << "TabSheet8" << "Edit24" << "1" << "Edit39" << "267,1657" << "Label92" << "";
+    QTest::newRow("51-99%: not a number")
+        << "TabSheet8" << "Edit24" << "x" << "Edit39" << "121,439" << "Label92" << "!!!";
+    QTest::newRow("1-99%: RA = RB")
+        << "TabSheet6" << "Edit30" << "2200" << "Edit42" << "50" << "Label60" << "";
+    QTest::newRow("50%: C = 1 µF")
+        << "TabSheet7" << "Edit37" << "1" << "Edit38" << "327,885237" << "Label72" << "";
+    QTest::newRow("1-99% const f: R2 = 10 kΩ")
+        << "TabSheet9" << "Edit55" << "10000" << "Label336" << "- f = 129,9725 Hz" << "Label439" << "";
 }
 
 void CalculatorPagesTest::typingRecalculates() {

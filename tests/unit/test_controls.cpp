@@ -367,6 +367,7 @@ TEST_F(ControlModel, CanvasRecordsADisplayListThatClearRestarts) {
     canvas.polyline({1, 1, 2, 3, 4, 4});
     canvas.text(3, 4, "R1 = 4,7 k\xCE\xA9");
     canvas.setBrush(0x123456, BrushStyle::Clear);
+    canvas.setBrush(clBlack, BrushStyle::Hatched);
 
     std::vector<std::string> ops;
     for (const CanvasOp& op : canvas.ops()) ops.push_back(describe(op));
@@ -374,7 +375,7 @@ TEST_F(ControlModel, CanvasRecordsADisplayListThatClearRestarts) {
                        "pen clRed 2 dash", "brush clYellow solid", "rect 0 0 10 8",
                        "ellipse 1 2 3 4", "line 5 5 9 1", "line 9 1 0 0",
                        "polyline 1 1 2 3 4 4", "text 3 4 \"R1 = 4,7 k\xCE\xA9\"",
-                       "brush 1193046 clear"}));
+                       "brush 1193046 clear", "brush clBlack hatched"}));
 
     form.takeDirty();
     canvas.clear();

@@ -1,0 +1,74 @@
+// What the two duty-cycle astable pages ("51-99%" and "1-99%") share: the
+// place of each control on the sheet, and the period display below the
+// schematic (duty bar, period picture with its H, L and 0 marks, and the T,
+// tH and tL labels).
+#pragma once
+
+#include <string>
+
+#include "app/calculator.h"
+#include "app/page.h"
+#include "timers/timer555_period.h"
+
+namespace vt {
+
+namespace timer555::layout {
+// The schematic at 1:1, and the part fields in the column it leaves on its
+// left, each beside its part.
+inline constexpr Rect kSchematic{0, 20, 244, 204};
+inline constexpr Rect kUpperPart{4, 50, 48, 21};
+inline constexpr Rect kLowerPart{4, 110, 48, 21};
+inline constexpr Rect kCapacitor{4, 172, 48, 21};
+inline constexpr int kUnitX = 55;
+inline constexpr Rect kSelector{256, 2, 24, 24};
+inline constexpr int kMarkerX = 226;
+// Frequency and duty below the schematic.
+inline constexpr Rect kFrequency{56, 232, 80, 21};
+inline constexpr Rect kDuty{56, 258, 80, 21};
+inline constexpr int kFormulas = 344;
+inline constexpr int kFormulaStep = 16;
+}  // namespace timer555::layout
+
+namespace timer555 {
+// One astable wiring's formulas (see timer555_formulas.h) and the lowest
+// duty it can reach.
+struct DutyWiring {
+    Real (*frequency)(Real ra, Real rb, Real c);
+    Real (*capacitance)(Real f, Real ra, Real rb);
+    Real (*rb)(Real f, Real c, Real ra);
+    Real (*ra)(Real f, Real c, Real rb);
+    Real (*duty)(Real ra, Real rb);
+    Real (*raForDuty)(Real f, Real c, Real duty);
+    Real (*rbForDuty)(Real f, Real c, Real duty);
+    Real (*highTime)(Real ra, Real rb, Real c);
+    double lowestDuty;
+};
+}  // namespace timer555
+
+class Timer555DutyPage : public Page {
+protected:
+    using Page::Page;
+
+    // Creates the period display with its form names and returns it.
+    timer555::PeriodDisplay periodDisplay(const std::string& bar, const std::string& picture,
+                                          const std::string& period, const std::string& high,
+                                          const std::string& low);
+
+    // The calculation of the selector's mode for `wiring`: modes 0 to 3
+    // compute f, C, RB or RA and then d; mode 4 computes RA and RB from d.
+    // Each mode reads only fields it does not write; the values of this run,
+    // computed or read, feed the period display and the check.
+    void calculateDuty(const timer555::DutyWiring& wiring);
+
+    // Set by the page's constructor.
+    Edit* ra_ = nullptr;           // RA [Ω]
+    Edit* rb_ = nullptr;           // RB [Ω]
+    Edit* capacitance_ = nullptr;  // C [µF]
+    Edit* frequency_ = nullptr;    // f [Hz]
+    Edit* duty_ = nullptr;         // d [%]
+    timer555::PeriodDisplay period_;
+    Label* marker_ = nullptr;
+    ParameterSelector* selector_ = nullptr;
+};
+
+}  // namespace vt

@@ -1,0 +1,80 @@
+#include "timers/timer555_square_page.h"
+
+#include "timers/timer555_duty_page.h"
+#include "timers/timer555_formulas.h"
+
+namespace vt {
+
+namespace {
+constexpr double kMicro = 1e-6;  // the field holds µF
+}  // namespace
+
+// The schematic (timer555_square.svg, drawn 1:1) leaves a column on its left
+// for R and C, each beside its part; f and the period sit below it.
+Timer555SquarePage::Timer555SquarePage(Form& window, Control& sheet) : Page(window, sheet) {
+    using namespace timer555::layout;
+    picture({}, kSchematic, "timer555_square.svg");
+    heading(4, 4, "555 - generator astabilny");
+    marker_ = &marker("Label72", kMarkerX, 4);
+    marker_->setHint(kMarkerHint);
+
+    resistance_ = &inputField("Edit36", kLowerPart, "2200", "R");
+    label({}, kUnitX, kLowerPart.top + 4, "Ω");
+    capacitance_ = &inputField("Edit37", kCapacitor, "10", "C");
+    label({}, kUnitX, kCapacitor.top + 4, "µF");
+    label({}, 4, kFrequency.top + 4, "f[Hz]");
+    frequency_ = &resultField("Edit38", kFrequency, "1000", "F");
+    label({}, 150, kFrequency.top + 4, "%=50");
+    selector_ = &selector("Image144", kSelector, {frequency_, capacitance_, resistance_},
+                          {{frequency_}, {capacitance_}, {resistance_}},
+                          [this] { Image144Click(); });
+
+    period_ = &label("Label79", 4, kDuty.top + 4, "T=");
+    halfPeriod_ = &label("Label74", 4, kDuty.top + 20, "tH=tL=");
+
+    label({}, 4, 306, "tH=tL=ln(2)·R·C");
+    label({}, 4, 322, "T=2·tH,  f=1/T");
+    label({}, 4, 338, "R=1/(2ln(2)·f·C)");
+
+    calculation("But_555_50", {resistance_, capacitance_, frequency_},
+                [this] { But_555_50Click(); });
+}
+
+void Timer555SquarePage::Image144Click() {
+    selector_->click();
+    But_555_50Click();
+}
+
+// Each mode reads the two other fields and never the one it writes.
+void Timer555SquarePage::But_555_50Click() {
+    namespace s = timer555::square;
+    Real r, c, f;
+    const bool done = calculate(*marker_, [&] {
+        switch (selector_->mode()) {
+            case 0:
+                c = number(*capacitance_) * kMicro;
+                r = number(*resistance_);
+                f = s::frequency(r, c);
+                showRounded(*frequency_, 6, f);
+                break;
+            case 1:
+                f = number(*frequency_);
+                r = number(*resistance_);
+                c = s::capacitance(f, r);
+                showRounded(*capacitance_, 4, c * 1e6);
+                break;
+            default:
+                f = number(*frequency_);
+                c = number(*capacitance_) * kMicro;
+                r = s::resistance(f, c);
+                showRounded(*resistance_, 1, r);
+                break;
+        }
+        const Real period = 1 / f;
+        period_->setText("T=" + roundedText(6, period) + "s");
+        halfPeriod_->setText("tH=tL=" + roundedText(6, period * 0.5) + "s");
+    });
+    if (done && !(r > 0 && c > 0 && f > 0)) showMarker(*marker_);
+}
+
+}  // namespace vt
