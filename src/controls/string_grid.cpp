@@ -101,6 +101,11 @@ void StringGrid::setEditable(bool editable) {
     changed();
 }
 
+void StringGrid::setAlwaysShowEditor(bool always) {
+    alwaysShowEditor_ = always;
+    changed();
+}
+
 void StringGrid::setScrollBars(ScrollBars scrollBars) {
     scrollBars_ = scrollBars;
     changed();

@@ -57,6 +57,10 @@ public:
 
     bool editable() const { return editable_; }
     void setEditable(bool editable);
+    // With editing on: the editor opens as soon as a cell becomes current
+    // (a click or an arrow key), not only when the user starts typing.
+    bool alwaysShowEditor() const { return alwaysShowEditor_; }
+    void setAlwaysShowEditor(bool always);
     ScrollBars scrollBars() const { return scrollBars_; }
     void setScrollBars(ScrollBars scrollBars);
 
@@ -85,6 +89,7 @@ private:
     int col_ = 1;
     int row_ = 1;
     bool editable_ = false;
+    bool alwaysShowEditor_ = false;
     ScrollBars scrollBars_ = ScrollBars::Both;
 };
 

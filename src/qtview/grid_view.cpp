@@ -46,9 +46,12 @@ void StringGridView::syncContent() {
     else
         repaintVisibleCells();
     syncSizes();
-    const QAbstractItemView::EditTriggers triggers =
-        grid_.editable() ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
-                         : QAbstractItemView::NoEditTriggers;
+    QAbstractItemView::EditTriggers triggers = QAbstractItemView::NoEditTriggers;
+    if (grid_.editable()) {
+        triggers = QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed;
+        if (grid_.alwaysShowEditor())
+            triggers |= QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked;
+    }
     if (table_->editTriggers() != triggers) table_->setEditTriggers(triggers);
     syncScrollBars();
     syncCurrentCell();

@@ -59,6 +59,7 @@ Cd4060Page::Cd4060Page(Form& window, Control& sheet) : Page(window, sheet) {
     outputs_->setColor(clBtnFace);
     outputs_->setScrollBars(ScrollBars::None);
     outputs_->setEditable(true);
+    outputs_->setAlwaysShowEditor(true);
     outputs_->setCol(kResultCol);
 
     calculation("But_4060_", {r2_, capacitance_}, [this] { But_4060_Click(); });

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -19,6 +20,7 @@ class TimerPagesTest : public QObject {
 private slots:
     void precisionArrowsStepAndStopAtTheEnd();
     void listPickFillsTheFieldAndFocusesIt();
+    void periodTableOpensItsEditorOnAClick();
 };
 
 void TimerPagesTest::precisionArrowsStepAndStopAtTheEnd() {
@@ -65,6 +67,28 @@ void TimerPagesTest::listPickFillsTheFieldAndFocusesIt() {
     QCOMPARE(size->text(), QString("256"));
     QCOMPARE(start->text(), QString("247 "));
     QCOMPARE(QApplication::focusWidget(), size);
+    gui.services().verifyAllUsed();
+}
+
+// The CD4060 table shows its editor as soon as a cell of the period column
+// becomes current: one click, no typing first.
+void TimerPagesTest::periodTableOpensItsEditorOnAClick() {
+    GuiFixture gui;
+    gui.showSheet("TabSheet4");
+    auto* table = gui.widget<QTableView>("sg4060");
+    QVERIFY(table && table->isVisible());
+    const auto& grid = gui.form().get<vt::StringGrid>("sg4060");
+    // One fixed row is the table's header; the two fixed columns stay columns.
+    const QModelIndex period = table->model()->index(2, 2);
+    QCOMPARE(period.data().toString().toStdString(), grid.cell(2, 3));
+
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(period).center());
+    QCOMPARE(grid.row(), 3);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : table->viewport()->findChildren<QLineEdit*>())
+        if (open->isVisible()) editor = open;
+    QVERIFY(editor);
+    QCOMPARE(editor->text().toStdString(), grid.cell(2, 3));
     gui.services().verifyAllUsed();
 }
 
