@@ -6,6 +6,7 @@
 #include "circuits/lm317_page.h"
 #include "circuits/rc_page.h"
 #include "circuits/resistance_page.h"
+#include "displaycodes/seg7_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
 #include "timers/avr_timer_page.h"
@@ -62,7 +63,8 @@ void Form1::FormCreate() {
     page<RcPage>().seedGrid();                               // 9
     page<Lm317Page>().resetSelectors();                      // 10
     page<DividerPage>().resetSelectors();
-    // Steps 11 and 12 (LCD and seven-segment pages) come with those pages.
+    // Step 11 (the LCD character page) comes with that page.
+    page<Seg7Page>().start();                                // 12: then runs But_seg7_Click
     page<ResistorPage>().setBandCount(4);                    // 13: runs the band decoding
     // Step 14 (the 555 pages) comes with those pages.
     page<Cd4060Page>().fillTable();                          // 15: then runs But_4060_Click

@@ -13,6 +13,7 @@
 #include "circuits/rc_page.h"
 #include "circuits/resistance_page.h"
 #include "circuits/unregulated_supply_page.h"
+#include "displaycodes/seg7_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
 #include "timers/avr_timer_page.h"
@@ -48,6 +49,7 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet13", build<ContactorCoilPage>},      // stycznik
         {"TabSheet4", build<Cd4060Page>},              // CD4060
         {"TabSheet14", build<AvrTimerPage>},           // AVR
+        {"TabSheet20", build<Seg7Page>},               // 7-seg
     };
     return table;
 }
