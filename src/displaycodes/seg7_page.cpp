@@ -10,46 +10,66 @@ constexpr int kDigits = 10;
 constexpr const char* kUnknown = "??";
 constexpr const char* kIdleTitle = "bit/segment";
 
-// The drawn display: segments as long ellipses around two square cells.
-constexpr int kDisplayLeft = 40;
-constexpr int kDisplayTop = 40;
-constexpr int kBar = 46;    // length of a segment
-constexpr int kThick = 12;  // thickness of a segment
-constexpr int kGap = 3;
+// The page is small: a row with the heading and the drawn character's code,
+// then the drawn display at the left, the bit-to-segment boxes in one row
+// (bit 7 first, as Label29 and a byte are written) and the number forms at the
+// right, then the code table.
+constexpr int kDisplayLeft = 3;
+constexpr int kDisplayTop = 19;
+constexpr int kBar = 15;    // length of a segment
+constexpr int kThick = 5;   // thickness of a segment
 
 struct SegmentForm {
     const char* name;
-    const char* letter;
     Rect bounds;
-    int letterX, letterY;
 };
 
 constexpr int L = kDisplayLeft, T = kDisplayTop;
-constexpr int kRight = L + kThick + kBar + 2 * kGap;  // left edge of b and c
-constexpr int kMiddle = T + kThick + kBar + 2 * kGap;  // top of g
+constexpr int kRight = L + kThick + kBar;  // left edge of b and c
+constexpr int kMiddle = T + kThick + kBar - 2;  // top of g
 
 const SegmentForm kSegmentForms[seg7::kSegments] = {
-    {"seg70", "a", {L + kThick + kGap, T, kBar, kThick}, L + kThick + kGap + kBar / 2 - 3, T - 16},
-    {"seg71", "b", {kRight, T + kThick, kThick, kBar}, kRight + kThick + 4, T + kThick + kBar / 2 - 8},
-    {"seg72", "c", {kRight, kMiddle + kThick, kThick, kBar}, kRight + kThick + 4, kMiddle + kThick + kBar / 2 - 8},
-    {"seg73", "d", {L + kThick + kGap, 2 * kMiddle - T, kBar, kThick}, L + kThick + kGap + kBar / 2 - 3, 2 * kMiddle - T + kThick + 2},
-    {"seg74", "e", {L, kMiddle + kThick, kThick, kBar}, L - 12, kMiddle + kThick + kBar / 2 - 8},
-    {"seg75", "f", {L, T + kThick, kThick, kBar}, L - 12, T + kThick + kBar / 2 - 8},
-    {"seg76", "g", {L + kThick + kGap, kMiddle, kBar, kThick}, L + kThick + kGap + kBar / 2 - 3, kMiddle - 16},
-    {"seg77", "dp", {kRight + kThick + 8, 2 * kMiddle - T, kThick, kThick}, kRight + kThick + 4, 2 * kMiddle - T + kThick + 2},
+    {"seg70", {L + kThick, T, kBar, kThick}},
+    {"seg71", {kRight, T + kThick - 2, kThick, kBar}},
+    {"seg72", {kRight, kMiddle + kThick - 2, kThick, kBar}},
+    {"seg73", {L + kThick, 2 * kMiddle - T, kBar, kThick}},
+    {"seg74", {L, kMiddle + kThick - 2, kThick, kBar}},
+    {"seg75", {L, T + kThick - 2, kThick, kBar}},
+    {"seg76", {L + kThick, kMiddle, kBar, kThick}},
+    {"seg77", {kRight + kThick + 3, 2 * kMiddle - T, kThick, kThick}},
 };
+
+constexpr int kBitsLeft = 40;
+constexpr int kBitPitch = 24;
+constexpr int kFormsLeft = 234;
 
 // The code table: a fixed digit column, then high/low without the point and
 // high/low with it.
 constexpr int kColWidths[5] = {12, 65, 65, 63, 64};
 constexpr const char* kHeadings[5] = {"Stan:", "High", "Low", "High", "Low"};
-constexpr int kTableLeft = 250;
-constexpr int kTableTop = 98;
+constexpr int kTableLeft = 2;
+constexpr int kTableTop = 80;
 
 }  // namespace
 
 Seg7Page::Seg7Page(Form& window, Control& sheet) : Page(window, sheet) {
-    heading(8, 2, "Wyświetlacz 7-segmentowy");
+    heading(4, 2, "Wyświetlacz 7-segmentowy");
+    Label& drawnCaption = label({}, 150, 4, "Dowolny znak:");
+    drawnCaption.setWidth(58);
+    restyle(drawnCaption, FontChange().size(6));
+    drawnCode_ = &inputField("Edit16", {208, 0, 70, 18}, "6");
+
+    bin_ = &add<RadioButton>("RadioButton1", {kFormsLeft, 17, 46, 15});
+    bin_->setText("BIN");
+    bin_->setChecked(true);
+    dec_ = &add<RadioButton>("RadioButton2", {kFormsLeft, 32, 46, 15});
+    dec_->setText("DEC");
+    hex_ = &add<RadioButton>("RadioButton3", {kFormsLeft, 47, 46, 15});
+    hex_->setText("HEX");
+    for (RadioButton* radio : {bin_, dec_, hex_}) {
+        restyle(*radio, FontChange().size(7));
+        radio->onClick = [this] { But_seg7_Click(); };
+    }
 
     for (int s = 0; s < seg7::kSegments; ++s) {
         const SegmentForm& form = kSegmentForms[s];
@@ -59,48 +79,39 @@ Seg7Page::Seg7Page(Form& window, Control& sheet) : Page(window, sheet) {
         shape.setCursor(Cursor::HandPoint);
         shape.onMouseDown = [this, s](MouseButton, int, int) { segMouseDown(s); };
         segments_[static_cast<size_t>(s)] = &shape;
-        label({}, form.letterX, form.letterY, form.letter);
     }
     showSegments(drawn_);
 
-    bitLetters_ = &label("Label29", L - 4, 2 * kMiddle - T + 34, "*GFEDCBA",
-                         "litery segmentów bitów 7 … 0");
-    restyle(*bitLetters_, FontChange().family("Courier New"));
-    label({}, L - 4, 2 * kMiddle - T + 58, "Dowolny znak:");
-    drawnCode_ = &inputField("Edit16", {L - 4, 2 * kMiddle - T + 76, 90, 21}, "6");
-
-    prompt_ = &label("Label26", 140, 26, kIdleTitle);
-    prompt_->setWidth(150);
+    prompt_ = &label("Label26", kBitsLeft + 2, 18, kIdleTitle);
+    prompt_->setWidth(120);
+    restyle(*prompt_, FontChange().size(7));
+    bitLetters_ = &label("Label29", 158, 19, "*GFEDCBA", "litery segmentów bitów 7 … 0");
+    restyle(*bitLetters_, FontChange().family("Courier New").size(7));
+    Image& clear = picture("seg7_clear_", {213, 16, 18, 18}, "seg7_clear.svg", "Kasowanie połączeń");
+    clear.setStretch(true);
+    clear.setCursor(Cursor::HandPoint);
+    clear.onClick = [this] { seg7_clear_Click(); };
     for (int bit = seg7::kSegments - 1; bit >= 0; --bit) {
-        const int top = 46 + (seg7::kSegments - 1 - bit) * 20;
+        const int left = kBitsLeft + (seg7::kSegments - 1 - bit) * kBitPitch;
         const std::string digit = std::to_string(bit);
-        CheckBox& box = checkBox("seg7Box" + digit, {140, top, 34, 17}, digit, true);
+        CheckBox& box = checkBox("seg7Box" + digit, {left, 34, kBitPitch, 14}, digit, true);
         box.setEnabled(false);
+        restyle(box, FontChange().size(6));
         box.onClick = [this, bit] { seg7BoxClick(bit); };
         bitBoxes_[static_cast<size_t>(bit)] = &box;
         static constexpr const char* kFormNames[] = {"a", "b", "c", "d", "e", "f", "g", "dp"};
-        bitNames_[static_cast<size_t>(bit)] = &label("seg7Label" + digit, 178, top + 1, kFormNames[bit]);
-        bitNames_[static_cast<size_t>(bit)]->setWidth(36);
+        Label& name = label("seg7Label" + digit, left + 1, 49, kFormNames[bit]);
+        name.setWidth(kBitPitch - 1);
+        restyle(name, FontChange().size(6));
+        bitNames_[static_cast<size_t>(bit)] = &name;
     }
-    Image& clear = picture("seg7_clear_", {140, 210, 32, 32}, "seg7_clear.svg", "Kasowanie połączeń");
-    clear.setCursor(Cursor::HandPoint);
-    clear.onClick = [this] { seg7_clear_Click(); };
 
-    bin_ = &add<RadioButton>("RadioButton1", {kTableLeft, 40, 50, 17});
-    bin_->setText("BIN");
-    bin_->setChecked(true);
-    dec_ = &add<RadioButton>("RadioButton2", {kTableLeft + 60, 40, 50, 17});
-    dec_->setText("DEC");
-    hex_ = &add<RadioButton>("RadioButton3", {kTableLeft + 120, 40, 50, 17});
-    hex_->setText("HEX");
-    for (RadioButton* radio : {bin_, dec_, hex_}) radio->onClick = [this] { But_seg7_Click(); };
-
-    Panel& plain = add<Panel>("Panel4", {kTableLeft + kColWidths[0] + 1, kTableTop - 20, 131, 19});
+    Panel& plain = add<Panel>("Panel4", {kTableLeft + kColWidths[0] + 1, kTableTop - 16, 131, 16});
     plain.setText("Bez kropki");
-    Panel& point = add<Panel>("Panel5", {kTableLeft + kColWidths[0] + 132, kTableTop - 20, 128, 19});
+    Panel& point = add<Panel>("Panel5", {kTableLeft + kColWidths[0] + 132, kTableTop - 16, 128, 16});
     point.setText("Z kropką");
 
-    codes_ = &add<StringGrid>("seg7_sg_", {kTableLeft, kTableTop, 276, 172});
+    codes_ = &add<StringGrid>("seg7_sg_", {kTableLeft, kTableTop, 276, 178});
     codes_->setColCount(5);
     codes_->setRowCount(kDigits + 1);
     for (int col = 0; col < 5; ++col) codes_->setColWidth(col, kColWidths[col]);
@@ -112,7 +123,7 @@ Seg7Page::Seg7Page(Form& window, Control& sheet) : Page(window, sheet) {
         return CellStyle{col == 2 || col == 4 ? clWhite : clBtnFace, clBlack, false};
     };
 
-    Button& hidden = add<Button>("But_seg7_", {kTableLeft, 280, 75, 25});
+    Button& hidden = add<Button>("But_seg7_", {kTableLeft, kTableTop, 75, 25});
     hidden.setText("But_seg7_");
     hidden.setVisible(false);
     hidden.onClick = [this] { But_seg7_Click(); };

@@ -6,6 +6,7 @@
 #include "circuits/lm317_page.h"
 #include "circuits/rc_page.h"
 #include "circuits/resistance_page.h"
+#include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
@@ -63,7 +64,7 @@ void Form1::FormCreate() {
     page<RcPage>().seedGrid();                               // 9
     page<Lm317Page>().resetSelectors();                      // 10
     page<DividerPage>().resetSelectors();
-    // Step 11 (the LCD character page) comes with that page.
+    page<LcdPage>().start();                                 // 11: the slider loads the "Ω"
     page<Seg7Page>().start();                                // 12: then runs But_seg7_Click
     page<ResistorPage>().setBandCount(4);                    // 13: runs the band decoding
     // Step 14 (the 555 pages) comes with those pages.

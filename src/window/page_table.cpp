@@ -13,6 +13,7 @@
 #include "circuits/rc_page.h"
 #include "circuits/resistance_page.h"
 #include "circuits/unregulated_supply_page.h"
+#include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
@@ -50,6 +51,7 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet4", build<Cd4060Page>},              // CD4060
         {"TabSheet14", build<AvrTimerPage>},           // AVR
         {"TabSheet20", build<Seg7Page>},               // 7-seg
+        {"TabSheet21", build<LcdPage>},                // Znak LCD
     };
     return table;
 }

@@ -1,11 +1,13 @@
 // The display-code helpers: seven-segment port codes under a bit map and
-// their number texts. Each row is worked out by hand from the segment
+// their number texts, and the row codes of an LCD character. Each row is worked out by hand from the segment
 // letters of the digit and the map.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
+#include "displaycodes/lcd_codes.h"
 #include "displaycodes/seg7_codes.h"
 
 namespace vt {
@@ -98,6 +100,40 @@ TEST(Seg7Names, NamesAndPromptsOfTheSegments) {
     EXPECT_EQ(seg7::segmentPrompt(0), "Przypisz segment A:");
     EXPECT_EQ(seg7::segmentPrompt(6), "Przypisz segment G:");
     EXPECT_EQ(seg7::segmentPrompt(7), "Przypisz segment D.P.:");
+}
+
+struct LcdRow {
+    std::array<bool, lcd::kCols> pixels;
+    int code;
+    const char* hex;
+};
+
+class LcdRowCodes : public ::testing::TestWithParam<LcdRow> {};
+
+TEST_P(LcdRowCodes, LeftmostPixelWeighsSixteenAndAnEmptyRowIsThirtyTwo) {
+    const LcdRow& row = GetParam();
+    EXPECT_EQ(lcd::rowCode(row.pixels), row.code);
+    EXPECT_EQ(lcd::codeText(row.code, true), row.hex);
+    EXPECT_EQ(lcd::codeText(row.code, false), std::to_string(row.code));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DisplayCodes, LcdRowCodes,
+    ::testing::Values(LcdRow{{false, false, false, false, false}, 32, "0x20"},
+                      LcdRow{{true, false, false, false, false}, 16, "0x10"},
+                      LcdRow{{false, false, false, false, true}, 1, "0x01"},
+                      LcdRow{{true, true, true, true, true}, 31, "0x1F"},
+                      LcdRow{{false, true, true, true, false}, 14, "0x0E"},
+                      LcdRow{{true, true, false, true, true}, 27, "0x1B"}));
+
+TEST(LcdCodeLine, ReadyMadeCharactersReadRowByRow) {
+    EXPECT_EQ(lcd::codeLine(lcd::readyMade(2), true),
+              "0x0E, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x1B, 0x20");
+    EXPECT_EQ(lcd::codeLine(lcd::readyMade(0), false), "32, 32, 15, 18, 18, 18, 12, 32");
+    EXPECT_EQ(lcd::codeLine(lcd::readyMade(9), false), "17, 18, 20, 10, 17, 2, 7, 32");
+    EXPECT_EQ(lcd::codeLine(lcd::Glyph{}, false), "32, 32, 32, 32, 32, 32, 32, 32");
+    EXPECT_THROW(lcd::readyMade(10), std::out_of_range);
+    EXPECT_THROW(lcd::readyMade(-1), std::out_of_range);
 }
 
 }  // namespace
