@@ -85,7 +85,7 @@ Seg7Page::Seg7Page(Form& window, Control& sheet) : Page(window, sheet) {
     prompt_ = &label("Label26", kBitsLeft + 2, 18, kIdleTitle);
     prompt_->setWidth(120);
     restyle(*prompt_, FontChange().size(7));
-    bitLetters_ = &label("Label29", 158, 19, "*GFEDCBA", "litery segmentów bitów 7 … 0");
+    bitLetters_ = &label("Label29", 158, 19, "*GFEDCBA");
     restyle(*bitLetters_, FontChange().family("Courier New").size(7));
     Image& clear = picture("seg7_clear_", {213, 16, 18, 18}, "seg7_clear.svg", "Kasowanie połączeń");
     clear.setStretch(true);
