@@ -6,6 +6,8 @@
 #include "circuits/lm317_page.h"
 #include "circuits/rc_page.h"
 #include "circuits/resistance_page.h"
+#include "displaycodes/lcd_page.h"
+#include "displaycodes/seg7_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
 #include "timers/avr_timer_page.h"
@@ -66,7 +68,8 @@ void Form1::FormCreate() {
     page<RcPage>().seedGrid();                               // 9
     page<Lm317Page>().resetSelectors();                      // 10
     page<DividerPage>().resetSelectors();
-    // Steps 11 and 12 (LCD and seven-segment pages) come with those pages.
+    page<LcdPage>().start();                                 // 11: the slider loads the "Ω"
+    page<Seg7Page>().start();                                // 12: then runs But_seg7_Click
     page<ResistorPage>().setBandCount(4);                    // 13: runs the band decoding
     page<Timer555AstablePage>().But_555_ast_51_99Click();  // 14: the astable 555 pages
     page<Timer555SquarePage>().But_555_50Click();

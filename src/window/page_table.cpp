@@ -13,6 +13,8 @@
 #include "circuits/rc_page.h"
 #include "circuits/resistance_page.h"
 #include "circuits/unregulated_supply_page.h"
+#include "displaycodes/lcd_page.h"
+#include "displaycodes/seg7_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
 #include "timers/avr_timer_page.h"
@@ -58,6 +60,8 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet6", build<Timer555AstableDiodePage>},  // 1-99%
         {"TabSheet7", build<Timer555SquarePage>},      // 50%
         {"TabSheet9", build<Timer555ConstantFrequencyPage>},  // 1-99% const f
+        {"TabSheet20", build<Seg7Page>},               // 7-seg
+        {"TabSheet21", build<LcdPage>},                // Znak LCD
     };
     return table;
 }
