@@ -6,6 +6,7 @@
 #include "circuits/lm317_page.h"
 #include "circuits/rc_page.h"
 #include "circuits/resistance_page.h"
+#include "reference/about_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
 #include "timers/avr_timer_page.h"
@@ -53,7 +54,8 @@ void Form1::clearStartMarkers() {
 }
 
 void Form1::FormCreate() {
-    // Steps 1 to 3 (about text, converter limits) belong to pages still to come.
+    page<AboutPage>().But_licencjaClick();                   // 1
+    // Steps 2 and 3 (converter limits) belong to a page still to come.
     clearStartMarkers();                                     // 4
     page<ESeriesPage>().fill();                              // 5
     page<ResistancePage>().resetSelectors();                 // 6

@@ -13,6 +13,13 @@
 #include "circuits/rc_page.h"
 #include "circuits/resistance_page.h"
 #include "circuits/unregulated_supply_page.h"
+#include "reference/about_page.h"
+#include "reference/capacitor_code_page.h"
+#include "reference/filter_pages.h"
+#include "reference/greek_page.h"
+#include "reference/ic555_internals_page.h"
+#include "reference/pinout_page.h"
+#include "reference/transformer_leads_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
 #include "timers/avr_timer_page.h"
@@ -48,6 +55,17 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet13", build<ContactorCoilPage>},      // stycznik
         {"TabSheet4", build<Cd4060Page>},              // CD4060
         {"TabSheet14", build<AvrTimerPage>},           // AVR
+        {"TabSheet30", build<CapacitorCodePage>},      // Kodowanie C
+        {"TabSheet3", build<GreekPage>},               // Greka
+        {"TabSheet37", build<AboutPage>},              // ...
+        {"TabSheet51", build<CFilterPage>},            // Filtry: C
+        {"TabSheet53", build<LFilterPage>},            // Filtry: L
+        {"TabSheet54", build<LcFilterPage>},           // Filtry: LC
+        {"TabSheet55", build<ClcFilterPage>},          // Filtry: CLC
+        {"TabSheet56", build<CrcFilterPage>},          // Filtry: CRC
+        {"TabSheet38", build<PinoutPage>},             // 555, 556
+        {"TabSheet36", build<Ic555InternalsPage>},     // 555 budowa
+        {"TabSheet50", build<TransformerLeadsPage>},   // Kod kolorowy trafo
     };
     return table;
 }
