@@ -17,6 +17,7 @@
 #include "reference/capacitor_code_page.h"
 #include "reference/filter_pages.h"
 #include "reference/greek_page.h"
+#include "reference/outputs_page.h"
 #include "reference/ic555_internals_page.h"
 #include "reference/pinout_page.h"
 #include "reference/transformer_leads_page.h"
@@ -66,6 +67,7 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet38", build<PinoutPage>},             // 555, 556
         {"TabSheet36", build<Ic555InternalsPage>},     // 555 budowa
         {"TabSheet50", build<TransformerLeadsPage>},   // Kod kolorowy trafo
+        {"TabSheet10", build<OutputsPage>},            // Outputs
     };
     return table;
 }
