@@ -8,8 +8,8 @@ constexpr const char* kTwoCapacitorNote = "np. C1=C2=sqrt(C1xC2)";
 
 }  // namespace
 
-// The fraction: the underlined, blank-padded numerator draws the bar, and the
-// denominator is centred under it in a label of the same width.
+// The fraction: the numerator's blank padding makes its underline as long as
+// the denominator below it, both starting at the same left edge.
 FilterPage::FilterPage(Form& window, Control& sheet, const FilterSheet& filter)
     : Page(window, sheet) {
     heading(4, 0, "Współczynnik tętnień ");
@@ -17,12 +17,8 @@ FilterPage::FilterPage(Form& window, Control& sheet, const FilterSheet& filter)
     label({}, 148, 28, "U ");  // the output voltage, beside the picture's arrow
 
     label({}, 170, 28, "Γ=");
-    Label& numerator = label({}, 186, 20, filter.numerator);
-    restyle(numerator, FontChange().underline());
-    Label& denominator = label({}, 186, 36, filter.denominator);
-    denominator.setAutoSize(false);
-    denominator.setAlignment(Alignment::Center);
-    denominator.setBounds({186, 36, numerator.width(), numerator.height()});
+    restyle(label({}, 186, 20, filter.numerator), FontChange().underline());
+    label({}, 186, 36, filter.denominator);
 
     label({}, 4, 78, "Robc. = Uwy/Iwy  ");
     label({}, 4, 91, filter.units);
