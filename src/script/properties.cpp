@@ -29,6 +29,16 @@ std::string canvasText(const Canvas& canvas) {
     return joined(lines, "\n");
 }
 
+// The captions of the labels inside a control, nested ones too, in the order
+// the page created them: how a script reads a sheet's fixed texts, which no
+// code names.
+void collectLabelCaptions(const Control& c, std::vector<std::string>& captions) {
+    for (const Control* child : c.children()) {
+        if (child->kind() == ControlKind::Label) captions.push_back(child->text());
+        collectLabelCaptions(*child, captions);
+    }
+}
+
 // Properties every control answers.
 std::optional<std::string> commonProperty(const Control& c, const std::string& p) {
     if (p == "hint") return c.hint();
@@ -40,6 +50,11 @@ std::optional<std::string> commonProperty(const Control& c, const std::string& p
     if (p == "top") return std::to_string(c.top());
     if (p == "width") return std::to_string(c.width());
     if (p == "height") return std::to_string(c.height());
+    if (p == "labels") {
+        std::vector<std::string> captions;
+        collectLabelCaptions(c, captions);
+        return joined(captions, "|");
+    }
     return std::nullopt;
 }
 

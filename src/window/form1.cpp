@@ -8,6 +8,7 @@
 #include "circuits/resistance_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
+#include "reference/about_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
 #include "timers/avr_timer_page.h"
@@ -59,7 +60,8 @@ void Form1::clearStartMarkers() {
 }
 
 void Form1::FormCreate() {
-    // Steps 1 to 3 (about text, converter limits) belong to pages still to come.
+    page<AboutPage>().But_licencjaClick();                   // 1
+    // Steps 2 and 3 (converter limits) belong to a page still to come.
     clearStartMarkers();                                     // 4
     page<ESeriesPage>().fill();                              // 5
     page<ResistancePage>().resetSelectors();                 // 6

@@ -15,6 +15,14 @@
 #include "circuits/unregulated_supply_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
+#include "reference/about_page.h"
+#include "reference/capacitor_code_page.h"
+#include "reference/filter_pages.h"
+#include "reference/greek_page.h"
+#include "reference/ic555_internals_page.h"
+#include "reference/outputs_page.h"
+#include "reference/pinout_page.h"
+#include "reference/transformer_leads_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
 #include "timers/avr_timer_page.h"
@@ -62,6 +70,18 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet9", build<Timer555ConstantFrequencyPage>},  // 1-99% const f
         {"TabSheet20", build<Seg7Page>},               // 7-seg
         {"TabSheet21", build<LcdPage>},                // Znak LCD
+        {"TabSheet30", build<CapacitorCodePage>},      // Kodowanie C
+        {"TabSheet3", build<GreekPage>},               // Greka
+        {"TabSheet37", build<AboutPage>},              // ...
+        {"TabSheet51", build<CFilterPage>},            // Filtry: C
+        {"TabSheet53", build<LFilterPage>},            // Filtry: L
+        {"TabSheet54", build<LcFilterPage>},           // Filtry: LC
+        {"TabSheet55", build<ClcFilterPage>},          // Filtry: CLC
+        {"TabSheet56", build<CrcFilterPage>},          // Filtry: CRC
+        {"TabSheet38", build<PinoutPage>},             // 555, 556
+        {"TabSheet36", build<Ic555InternalsPage>},     // 555 budowa
+        {"TabSheet50", build<TransformerLeadsPage>},   // Kod kolorowy trafo
+        {"TabSheet10", build<OutputsPage>},            // Outputs
     };
     return table;
 }

@@ -260,6 +260,21 @@ expect Edit2 ""
     EXPECT_EQ(outcome.tally.failed, 5);
 }
 
+TEST(RunnerProperties, LabelsListsTheCaptionsInsideAControlInOrder) {
+    ScriptedServices services;
+    Form form("Form1", services);
+    auto& sheet = form.add<Panel>("Sheet", form, {0, 0, 200, 200});
+    form.add<Label>({}, sheet, {0, 0, 40, 13}).setText("first");
+    form.add<Edit>("Field", sheet, {0, 20, 40, 21}).setText("not a label");
+    auto& inner = form.add<Panel>("Inner", sheet, {0, 50, 100, 100});
+    form.add<Label>({}, inner, {0, 0, 40, 13}).setText("nested");
+    form.add<Label>({}, sheet, {0, 160, 40, 13}).setText("last one");
+
+    EXPECT_EQ(propertyText(sheet, "labels"), "first|nested|last one");
+    EXPECT_EQ(propertyText(inner, "labels"), "nested");
+    EXPECT_EQ(propertyText(*form.find("Field"), "labels"), "");
+}
+
 TEST(Runner, NamesTheHiddenOrDisabledParent) {
     std::istringstream in("type Edit1 5\nclick Ask\nexpect Panel1.enabled false\n");
     std::ostringstream out;
