@@ -4,7 +4,6 @@ namespace vt {
 
 namespace {
 constexpr int kLabelHeight = 13;
-constexpr const char* kSelectorHint = "Wybór parametru do obliczenia";
 }  // namespace
 
 Font FontChange::appliedTo(Font font) const {
@@ -84,8 +83,8 @@ CheckBox& Page::checkBox(const std::string& name, Rect bounds, const std::string
 ParameterSelector& Page::selector(const std::string& imageName, Rect bounds,
                                   std::vector<Edit*> cycle,
                                   std::vector<std::vector<Edit*>> computedByMode,
-                                  std::function<void()> onClick) {
-    Image& image = picture(imageName, bounds, "selector.svg", kSelectorHint);
+                                  std::function<void()> onClick, const std::string& hint) {
+    Image& image = picture(imageName, bounds, "selector.svg", hint);
     image.setCursor(Cursor::HandPoint);
     image.onClick = std::move(onClick);
     selectors_.push_back(

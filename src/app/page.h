@@ -58,6 +58,8 @@ private:
 // Changes some of a control's font properties.
 void restyle(Control& control, const FontChange& change);
 
+inline constexpr const char* kSelectorHint = "Wybór parametru do obliczenia";
+
 class Page {
 public:
     Page(const Page&) = delete;
@@ -107,14 +109,16 @@ protected:
                        bool checked);
 
     // A parameter selector owned by the page: its picture `imageName` (hand
-    // cursor, "Wybór parametru do obliczenia") whose click runs `onClick`,
+    // cursor, by default the hint "Wybór parametru do obliczenia") whose click
+    // runs `onClick`,
     // which normally is the page's handler calling click() on the selector.
     // computedByMode[m] lists the fields mode m computes; `cycle` every field
     // the selector recolours.
     ParameterSelector& selector(const std::string& imageName, Rect bounds,
                                 std::vector<Edit*> cycle,
                                 std::vector<std::vector<Edit*>> computedByMode,
-                                std::function<void()> onClick);
+                                std::function<void()> onClick,
+                                const std::string& hint = kSelectorHint);
 
     // The page's calculation: the invisible button `buttonName` (its caption
     // is its name) and the change of every listed field run `run`.

@@ -26,41 +26,26 @@ const timer555::DutyWiring kWiring{
 // sit below it.
 Timer555AstableDiodePage::Timer555AstableDiodePage(Form& window, Control& sheet)
     : Timer555DutyPage(window, sheet) {
-    using namespace timer555::layout;
-    picture({}, kSchematic, "timer555_astable_diode.svg");
-    heading(4, 4, "555 - generator astabilny");
-    marker_ = &marker("Label60", kMarkerX, 4);
-    marker_->setHint(kMarkerHint);
-
-    ra_ = &inputField("Edit30", kUpperPart, "1000", "RA");
-    label({}, kUnitX, kUpperPart.top + 4, "Ω");
-    rb_ = &inputField("Edit34", kLowerPart, "2200", "RB");
-    label({}, kUnitX, kLowerPart.top + 4, "Ω");
-    capacitance_ = &inputField("Edit35", kCapacitor, "0,1", "C");
-    label({}, kUnitX, kCapacitor.top + 4, "µF");
-
-    label({}, 4, kFrequency.top + 4, "f[Hz]");
-    frequency_ = &resultField("Edit41", kFrequency, "4007,4862", "Hz");
-    label({}, 4, kDuty.top + 4, "%(1-99)");
-    duty_ = &resultField("Edit42", kDuty, "66,67", "%");
-    selector_ = &selector("Image121", kSelector, {frequency_, capacitance_, rb_, ra_, duty_},
-                          {{frequency_, duty_},
-                           {capacitance_, duty_},
-                           {rb_, duty_},
-                           {ra_, duty_},
-                           {rb_, ra_}},
-                          [this] { Image121Click(); });
-    window.get<Image>("Image121").setHint("Wybór parametrów do obliczenia");
-
-    period_ = periodDisplay("ProgressBar2", "i555_199", "Label66", "Label61", "Label62");
-
-    label({}, 4, kFormulas, "tH=ln(2)·RA·C");
-    label({}, 4, kFormulas + kFormulaStep, "tL=ln(2)·RB·C");
-    label({}, 150, kFormulas, "T=tH+tL");
-    label({}, 150, kFormulas + kFormulaStep, "f=1/T");
-
-    calculation("But_555_1_99", {ra_, rb_, capacitance_, frequency_, duty_},
-                [this] { But_555_1_99Click(); });
+    buildForm({
+                  .schematic = "timer555_astable_diode.svg",
+                  .marker = "Label60",
+                  .ra = "Edit30",
+                  .rb = "Edit34",
+                  .capacitance = "Edit35",
+                  .capacitanceText = "0,1",
+                  .frequency = "Edit41",
+                  .duty = "Edit42",
+                  .dutyCaption = "%(1-99)",
+                  .selectorImage = "Image121",
+                  .bar = "ProgressBar2",
+                  .picture = "i555_199",
+                  .period = "Label66",
+                  .high = "Label61",
+                  .low = "Label62",
+                  .highFormula = "tH=ln(2)·RA·C",
+                  .button = "But_555_1_99",
+              },
+              [this] { Image121Click(); }, [this] { But_555_1_99Click(); });
 }
 
 void Timer555AstableDiodePage::Image121Click() {

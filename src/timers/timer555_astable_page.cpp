@@ -26,41 +26,26 @@ const timer555::DutyWiring kWiring{
 // below it.
 Timer555AstablePage::Timer555AstablePage(Form& window, Control& sheet)
     : Timer555DutyPage(window, sheet) {
-    using namespace timer555::layout;
-    picture({}, kSchematic, "timer555_astable.svg");
-    heading(4, 4, "555 - generator astabilny");
-    marker_ = &marker("Label92", kMarkerX, 4);
-    marker_->setHint(kMarkerHint);
-
-    ra_ = &inputField("Edit20", kUpperPart, "1000", "RA");
-    label({}, kUnitX, kUpperPart.top + 4, "Ω");
-    rb_ = &inputField("Edit23", kLowerPart, "2200", "RB");
-    label({}, kUnitX, kLowerPart.top + 4, "Ω");
-    capacitance_ = &inputField("Edit24", kCapacitor, "2,2", "C");
-    label({}, kUnitX, kCapacitor.top + 4, "µF");
-
-    label({}, 4, kFrequency.top + 4, "f[Hz]");
-    frequency_ = &resultField("Edit39", kFrequency, "4007,4862", "Hz");
-    label({}, 4, kDuty.top + 4, "%(51-99)");
-    duty_ = &resultField("Edit40", kDuty, "66,67", "%");
-    selector_ = &selector("Image147", kSelector, {frequency_, capacitance_, rb_, ra_, duty_},
-                          {{frequency_, duty_},
-                           {capacitance_, duty_},
-                           {rb_, duty_},
-                           {ra_, duty_},
-                           {rb_, ra_}},
-                          [this] { Image147Click(); });
-    window.get<Image>("Image147").setHint("Wybór parametrów do obliczenia");
-
-    period_ = periodDisplay("ProgressBar1", "i555", "Label42", "Label45", "Label46");
-
-    label({}, 4, kFormulas, "tH=ln(2)·(RA+RB)·C");
-    label({}, 4, kFormulas + kFormulaStep, "tL=ln(2)·RB·C");
-    label({}, 150, kFormulas, "T=tH+tL");
-    label({}, 150, kFormulas + kFormulaStep, "f=1/T");
-
-    calculation("But_555_ast_51_99", {ra_, rb_, capacitance_, frequency_, duty_},
-                [this] { But_555_ast_51_99Click(); });
+    buildForm({
+                  .schematic = "timer555_astable.svg",
+                  .marker = "Label92",
+                  .ra = "Edit20",
+                  .rb = "Edit23",
+                  .capacitance = "Edit24",
+                  .capacitanceText = "2,2",
+                  .frequency = "Edit39",
+                  .duty = "Edit40",
+                  .dutyCaption = "%(51-99)",
+                  .selectorImage = "Image147",
+                  .bar = "ProgressBar1",
+                  .picture = "i555",
+                  .period = "Label42",
+                  .high = "Label45",
+                  .low = "Label46",
+                  .highFormula = "tH=ln(2)·(RA+RB)·C",
+                  .button = "But_555_ast_51_99",
+              },
+              [this] { Image147Click(); }, [this] { But_555_ast_51_99Click(); });
 }
 
 void Timer555AstablePage::Image147Click() {

@@ -14,6 +14,43 @@ constexpr int kPeriodLabelStep = 16;
 constexpr double kMicro = 1e-6;  // the field holds µF
 }  // namespace
 
+void Timer555DutyPage::buildForm(const Names& names, std::function<void()> onSelector,
+                                 const std::function<void()>& calculate) {
+    using namespace timer555::layout;
+    picture({}, kSchematic, names.schematic);
+    heading(4, 4, "555 - generator astabilny");
+    marker_ = &marker(names.marker, kMarkerX, 4);
+    marker_->setHint(kMarkerHint);
+
+    ra_ = &inputField(names.ra, kUpperPart, "1000", "RA");
+    label({}, kUnitX, kUpperPart.top + 4, "Ω");
+    rb_ = &inputField(names.rb, kLowerPart, "2200", "RB");
+    label({}, kUnitX, kLowerPart.top + 4, "Ω");
+    capacitance_ = &inputField(names.capacitance, kCapacitor, names.capacitanceText, "C");
+    label({}, kUnitX, kCapacitor.top + 4, "µF");
+
+    label({}, 4, kFrequency.top + 4, "f[Hz]");
+    frequency_ = &resultField(names.frequency, kFrequency, "4007,4862", "Hz");
+    label({}, 4, kDuty.top + 4, names.dutyCaption);
+    duty_ = &resultField(names.duty, kDuty, "66,67", "%");
+    selector_ = &selector(names.selectorImage, kSelector, {frequency_, capacitance_, rb_, ra_, duty_},
+                          {{frequency_, duty_},
+                           {capacitance_, duty_},
+                           {rb_, duty_},
+                           {ra_, duty_},
+                           {rb_, ra_}},
+                          std::move(onSelector), "Wybór parametrów do obliczenia");
+
+    period_ = periodDisplay(names.bar, names.picture, names.period, names.high, names.low);
+
+    label({}, 4, kFormulas, names.highFormula);
+    label({}, 4, kFormulas + kFormulaStep, "tL=ln(2)·RB·C");
+    label({}, 150, kFormulas, "T=tH+tL");
+    label({}, 150, kFormulas + kFormulaStep, "f=1/T");
+
+    calculation(names.button, {ra_, rb_, capacitance_, frequency_, duty_}, calculate);
+}
+
 timer555::PeriodDisplay Timer555DutyPage::periodDisplay(const std::string& bar,
                                                         const std::string& picture,
                                                         const std::string& period,

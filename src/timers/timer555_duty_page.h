@@ -4,6 +4,7 @@
 // tH and tL labels).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/calculator.h"
@@ -48,6 +49,33 @@ struct DutyWiring {
 class Timer555DutyPage : public Page {
 protected:
     using Page::Page;
+
+    // The form names and texts that set the two pages apart.
+    struct Names {
+        const char* schematic;
+        const char* marker;
+        const char* ra;
+        const char* rb;
+        const char* capacitance;
+        const char* capacitanceText;
+        const char* frequency;
+        const char* duty;
+        const char* dutyCaption;
+        const char* selectorImage;
+        const char* bar;
+        const char* picture;
+        const char* period;
+        const char* high;
+        const char* low;
+        const char* highFormula;
+        const char* button;
+    };
+    // Creates the page's controls top to bottom: the schematic with the part
+    // fields in the column it leaves on its left, f and d below it, the
+    // period display and the formulas. The selector's click runs
+    // `onSelector`, every field's change and the hidden button `calculate`.
+    void buildForm(const Names& names, std::function<void()> onSelector,
+                   const std::function<void()>& calculate);
 
     // Creates the period display with its form names and returns it.
     timer555::PeriodDisplay periodDisplay(const std::string& bar, const std::string& picture,
