@@ -16,7 +16,7 @@ constexpr const char* kIdleTitle = "bit/segment";
 // right, then the code table.
 constexpr int kDisplayLeft = 3;
 constexpr int kDisplayTop = 19;
-constexpr int kBar = 15;    // length of a segment
+constexpr int kBar = 16;    // length of a segment
 constexpr int kThick = 5;   // thickness of a segment
 
 struct SegmentForm {
@@ -44,8 +44,9 @@ constexpr int kBitPitch = 24;
 constexpr int kFormsLeft = 234;
 
 // The code table: a fixed digit column, then high/low without the point and
-// high/low with it.
-constexpr int kColWidths[5] = {12, 65, 65, 63, 64};
+// high/low with it. In the table's smaller font "Stan:" fits its column and
+// "0b00000000" fits the others.
+constexpr int kColWidths[5] = {27, 61, 61, 61, 61};
 constexpr const char* kHeadings[5] = {"Stan:", "High", "Low", "High", "Low"};
 constexpr int kTableLeft = 2;
 constexpr int kTableTop = 80;
@@ -106,12 +107,15 @@ Seg7Page::Seg7Page(Form& window, Control& sheet) : Page(window, sheet) {
         bitNames_[static_cast<size_t>(bit)] = &name;
     }
 
-    Panel& plain = add<Panel>("Panel4", {kTableLeft + kColWidths[0] + 1, kTableTop - 16, 131, 16});
+    const int plainLeft = kTableLeft + kColWidths[0] + 2;
+    const int pointLeft = plainLeft + kColWidths[1] + kColWidths[2] + 2;
+    Panel& plain = add<Panel>("Panel4", {plainLeft, kTableTop - 16, pointLeft - plainLeft, 16});
     plain.setText("Bez kropki");
-    Panel& point = add<Panel>("Panel5", {kTableLeft + kColWidths[0] + 132, kTableTop - 16, 128, 16});
+    Panel& point = add<Panel>("Panel5", {pointLeft, kTableTop - 16, kColWidths[3] + kColWidths[4] + 2, 16});
     point.setText("Z kropką");
 
-    codes_ = &add<StringGrid>("seg7_sg_", {kTableLeft, kTableTop, 276, 178});
+    codes_ = &add<StringGrid>("seg7_sg_", {kTableLeft, kTableTop, 279, 178});
+    restyle(*codes_, FontChange().size(7));
     codes_->setColCount(5);
     codes_->setRowCount(kDigits + 1);
     for (int col = 0; col < 5; ++col) codes_->setColWidth(col, kColWidths[col]);
