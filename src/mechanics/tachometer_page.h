@@ -26,8 +26,11 @@ private:
     // and the keyboard focus follows it there.
     void ComboBox14Change();
 
+    // A run that failed: dashes for every size, no picture; the colours stay.
     void showFailure();
+    // The nine results: yellow, or red when a design condition fails.
     void colourResults(TColor colour);
+    // The unrolled rim with `teeth` teeth.
     void drawTeeth(std::int64_t teeth);
 
     Edit* sensor_ = nullptr;     // Edit66, d [mm]
