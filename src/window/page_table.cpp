@@ -15,6 +15,9 @@
 #include "circuits/unregulated_supply_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
+#include "mechanics/motor_page.h"
+#include "mechanics/table_feed_page.h"
+#include "mechanics/tachometer_page.h"
 #include "reference/about_page.h"
 #include "reference/capacitor_code_page.h"
 #include "reference/filter_pages.h"
@@ -82,6 +85,9 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet36", build<Ic555InternalsPage>},     // 555 budowa
         {"TabSheet50", build<TransformerLeadsPage>},   // Kod kolorowy trafo
         {"TabSheet10", build<OutputsPage>},            // Outputs
+        {"TabSheet45", build<TachometerPage>},         // Obrotomierz
+        {"TabSheet58", build<TableFeedPage>},          // Posuw
+        {"TabSheet61", build<MotorPage>},              // Dobór silnika
     };
     return table;
 }

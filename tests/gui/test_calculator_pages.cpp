@@ -80,6 +80,23 @@ void CalculatorPagesTest::typingRecalculates_data() {
         << "TabSheet7" << "Edit37" << "1" << "Edit38" << "327,885237" << "Label72" << "";
     QTest::newRow("1-99% const f: R2 = 10 kΩ")
         << "TabSheet9" << "Edit55" << "10000" << "Label336" << "- f = 129,9725 Hz" << "Label439" << "";
+    // Obrotomierz: a 20 mm disc carries one tooth; at 12 rev/s the rim of the
+    // 200 mm disc runs π·12·0,2 m/s; at 300 rev/s the sensor cannot keep up.
+    QTest::newRow("Obrotomierz: one tooth")
+        << "TabSheet45" << "Edit67" << "20" << "Label448" << "20,944 " << "Label458" << "";
+    QTest::newRow("Obrotomierz: rim speed")
+        << "TabSheet45" << "Edit69" << "12" << "Label459" << " Vobw. = 7,54m/s = 27,14km/h "
+        << "Label458" << "";
+    QTest::newRow("Obrotomierz: too fast")
+        << "TabSheet45" << "Edit69" << "300" << "Edit72" << "-1" << "Label458" << "!!!";
+    // Posuw: 600 mm in 3 s; no time at all keeps the form's speed.
+    QTest::newRow("Posuw: 3 s")
+        << "TabSheet58" << "Edit75" << "3" << "Label485" << "0,2 " << "Label491" << "";
+    QTest::newRow("Posuw: no time")
+        << "TabSheet58" << "Edit75" << "0" << "Label485" << "0,1 " << "Label491" << "!!!";
+    // Dobór silnika: direct drive, the load torque is no longer divided by 4.
+    QTest::newRow("Dobór silnika: direct drive")
+        << "TabSheet61" << "Edit95" << "1" << "Label589" << " 1,337 " << "Label591" << "";
 }
 
 void CalculatorPagesTest::typingRecalculates() {
