@@ -1,5 +1,5 @@
 // The bipolar transistor catalogue: titles, then one transistor per row.
-// Many types stand on two neighbouring rows, gathered from two sources.
+// Many types stand on two neighbouring rows; each row is an entry of its own.
 #include "catalog/catalog_rows.h"
 
 #include <array>
