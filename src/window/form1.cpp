@@ -8,6 +8,8 @@
 #include "circuits/resistance_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
+#include "mechanics/coil_wire_page.h"
+#include "mechanics/geometry_page.h"
 #include "reference/about_page.h"
 #include "resistor/eseries_page.h"
 #include "resistor/resistor_page.h"
@@ -79,7 +81,9 @@ void Form1::FormCreate() {
     page<Timer555ConstantFrequencyPage>().But_555_constFClick();
     page<Cd4060Page>().fillTable();                          // 15: then runs But_4060_Click
     // Step 16 (catalogues) and the other pages of step 17 come with those pages.
+    page<CoilWirePage>().but_drutClick();                    // 17: after the tachometer
     page<AvrTimerPage>().But_avrClick();                     // 17
+    page<GeometryPage>().But_geometriaClick();               //     last of all
 }
 
 void Form1::FormClose() { sharedList_.reset(); }

@@ -15,6 +15,8 @@
 #include "circuits/unregulated_supply_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
+#include "mechanics/coil_wire_page.h"
+#include "mechanics/geometry_page.h"
 #include "reference/about_page.h"
 #include "reference/capacitor_code_page.h"
 #include "reference/filter_pages.h"
@@ -82,6 +84,8 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet36", build<Ic555InternalsPage>},     // 555 budowa
         {"TabSheet50", build<TransformerLeadsPage>},   // Kod kolorowy trafo
         {"TabSheet10", build<OutputsPage>},            // Outputs
+        {"TabSheet57", build<CoilWirePage>},           // Cewka drut
+        {"TabSheet16", build<GeometryPage>},           // Geometria
     };
     return table;
 }
