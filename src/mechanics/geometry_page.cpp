@@ -35,9 +35,10 @@ enum Value {
 constexpr int kLine = 13;
 // Where a figure's text starts right of its picture, and its results right
 // of the longest formula.
-constexpr int kTextOffset = 44;
-constexpr int kPlaneResultOffset = 80;
-constexpr int kSolidResultOffset = 80;
+constexpr int kPlaneTextOffset = 44;
+constexpr int kPlaneResultOffset = 76;
+constexpr int kSolidTextOffset = 52;
+constexpr int kSolidResultOffset = 86;
 
 }  // namespace
 
@@ -68,29 +69,29 @@ GeometryPage::GeometryPage(Form& window, Control& sheet) : Page(window, sheet) {
     for (Edit** field : fields) (*field)->onChange = [this] { But_geometriaClick(); };
 
     addPlaneFigures(86);
-    addSolids(272);
+    addSolids(260);
 }
 
 void GeometryPage::addPlaneFigures(int left) {
     heading(left, 2, "Figury płaskie");
-    const int text = left + kTextOffset;
-    const auto formula = [&](int y, const char* caption, Value value, int resultX) {
-        label({}, text, y, caption);
-        results_[value] = &label(kResults[value].label, resultX, y, kResults[value].label);
-    };
+    const int text = left + kPlaneTextOffset;
     const int result = text + kPlaneResultOffset;
+    const auto formula = [&](int y, const char* caption, Value value) {
+        label({}, text, y, caption);
+        results_[value] = &label(kResults[value].label, result, y, kResults[value].label);
+    };
 
     int y = 18;
     picture({}, {left, y, 40, 38}, "geometry_circle.svg");
     heading(text, y, "Koło");
-    formula(y + kLine, "P=π·r²", kCircleArea, result);
-    formula(y + 2 * kLine, "L=2·π·r", kCircumference, result);
+    formula(y + kLine, "P=π·r²", kCircleArea);
+    formula(y + 2 * kLine, "L=2·π·r", kCircumference);
 
     y += 42;
     picture({}, {left, y, 40, 38}, "geometry_sector.svg");
     heading(text, y, "Wycinek koła");
-    formula(y + kLine, "P=π·r²·α/360°", kSectorArea, result);
-    formula(y + 2 * kLine, "l=π·r·α/180°", kArcLength, result);
+    formula(y + kLine, "P=π·r²·α/360°", kSectorArea);
+    formula(y + 2 * kLine, "l=π·r·α/180°", kArcLength);
 
     // P = πab over 4: the numerator's underline is the fraction bar.
     y += 42;
@@ -105,20 +106,23 @@ void GeometryPage::addPlaneFigures(int left) {
     y += 42;
     picture({}, {left, y, 40, 38}, "geometry_triangle.svg");
     heading(text, y, "Trójkąt");
-    formula(y + kLine, "P=½·a·h", kTriangleArea, result);
+    formula(y + kLine, "P=½·a·h", kTriangleArea);
 
     y += 42;
     picture({}, {left, y, 40, 38}, "geometry_trapezoid.svg");
     heading(text, y, "Trapez");
-    formula(y + kLine, "P=½·(a+b)·h", kTrapezoidArea, result);
+    formula(y + kLine, "P=½·(a+b)·h", kTrapezoidArea);
 
-    // One formula for two figures: a picture of each, the text between them.
+    // One formula for two figures: a picture of each, the text after them.
     y += 42;
     picture({}, {left, y, 40, 38}, "geometry_rectangle.svg");
-    picture({}, {left + 142, y, 40, 38}, "geometry_parallelogram.svg");
-    heading(text, y, "Prostokąt,");
-    heading(text, y + kLine, "Równoległobok");
-    formula(y + 2 * kLine, "P=b·h", kRectangleArea, text + 38);
+    picture({}, {left + 42, y, 40, 38}, "geometry_parallelogram.svg");
+    const int shared = left + 86;
+    heading(shared, y, "Prostokąt,");
+    heading(shared, y + kLine, "Równoległobok");
+    label({}, shared, y + 2 * kLine, "P=b·h");
+    results_[kRectangleArea] = &label(kResults[kRectangleArea].label, shared + 36,
+                                      y + 2 * kLine, kResults[kRectangleArea].label);
 }
 
 void GeometryPage::addSolids(int left) {
@@ -133,8 +137,8 @@ void GeometryPage::addSolids(int left) {
         restyle(text({}, x, y, caption), FontChange().bold());
     };
     const auto formula = [&](int y, const char* caption, Value value) {
-        text({}, kTextOffset + 4, y, caption);
-        results_[value] = &text(kResults[value].label, kTextOffset + 4 + kSolidResultOffset, y,
+        text({}, kSolidTextOffset, y, caption);
+        results_[value] = &text(kResults[value].label, kSolidTextOffset + kSolidResultOffset, y,
                                 kResults[value].label);
     };
     const auto sketch = [&](int y, const char* resource) {
@@ -157,7 +161,7 @@ void GeometryPage::addSolids(int left) {
     int y = 18;
     for (const auto& solid : solids) {
         sketch(y, solid.resource);
-        title(kTextOffset + 4, y + 4, solid.caption);
+        title(kSolidTextOffset, y + 4, solid.caption);
         formula(y + 4 + 16, solid.surface, solid.first);
         formula(y + 4 + 32, solid.volume, static_cast<Value>(solid.first + 1));
         y += 62;

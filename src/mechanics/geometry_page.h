@@ -18,8 +18,9 @@ public:
     void But_geometriaClick();
 
 private:
-    // One figure's picture, caption and formulas; the results are kept in
-    // results_ in the order the calculation writes them.
+    // The figures' pictures, captions and formulas in a column from `left`;
+    // each result label goes into results_ at its place in the order the
+    // calculation writes them.
     void addPlaneFigures(int left);
     void addSolids(int left);
 

@@ -72,7 +72,7 @@ TEST(CoilWireFormulas, ThinWireLengthInClosedForm) {
 // the calculation fails instead of showing a wrapped count.
 TEST(CoilWireFormulas, CountsBeyondRangeFail) {
     EXPECT_THROW(coil_wire::wind(1, 0, 4e9, 4e9).turns(), Overflow);
-    EXPECT_THROW(coil_wire::wind(1e-300, 0, 1e9, 1), InvalidOp);
+    EXPECT_THROW(coil_wire::wind(1e-20, 0, 1e9, 1), InvalidOp);
 }
 
 }  // namespace
