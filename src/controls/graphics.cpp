@@ -11,6 +11,8 @@ const char* brushStyleName(int style) {
         case BrushStyle::Solid: return "solid";
         case BrushStyle::Clear: return "clear";
         case BrushStyle::Hatched: return "hatched";
+        case BrushStyle::FallingHatched: return "falling-hatched";
+        case BrushStyle::CrossHatched: return "cross-hatched";
     }
     return "solid";
 }

@@ -11,9 +11,10 @@
 namespace vt {
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, Clear };
-// Hatched: parallel lines rising from left to right at 45°, in the brush
-// colour, over what lies below.
-enum class BrushStyle { Solid, Clear, Hatched };
+// Hatched: parallel lines rising from left to right at 45°; FallingHatched:
+// lines falling from left to right at 45°; CrossHatched: both at once. The
+// lines are in the brush colour, over what lies below.
+enum class BrushStyle { Solid, Clear, Hatched, FallingHatched, CrossHatched };
 
 struct CanvasOp {
     enum class Kind { Pen, Brush, Rect, Ellipse, Line, Polyline, Text, Clear, Font };

@@ -25,6 +25,8 @@ QBrush toQBrush(int color, int style) {
         case BrushStyle::Clear: return QBrush(Qt::NoBrush);
         // Qt's backward diagonal is the "/" hatch.
         case BrushStyle::Hatched: return QBrush(toQColor(color), Qt::BDiagPattern);
+        case BrushStyle::FallingHatched: return QBrush(toQColor(color), Qt::FDiagPattern);
+        case BrushStyle::CrossHatched: return QBrush(toQColor(color), Qt::DiagCrossPattern);
         case BrushStyle::Solid: break;
     }
     return QBrush(toQColor(color));

@@ -8,6 +8,8 @@
 #include "circuits/resistance_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
+#include "mechanics/coil_wire_page.h"
+#include "mechanics/geometry_page.h"
 #include "mechanics/tachometer_page.h"
 #include "reference/about_page.h"
 #include "resistor/eseries_page.h"
@@ -79,9 +81,11 @@ void Form1::FormCreate() {
     page<Timer555AstableDiodePage>().But_555_1_99Click();
     page<Timer555ConstantFrequencyPage>().But_555_constFClick();
     page<Cd4060Page>().fillTable();                          // 15: then runs But_4060_Click
-    // Step 16 (catalogues) and the other pages of step 17 come with those pages.
-    page<TachometerPage>().But_obrClick();                   // 17
-    page<AvrTimerPage>().But_avrClick();                     // 17
+    // Step 16 (catalogues) comes with those pages.
+    page<TachometerPage>().But_obrClick();                   // 17: the pages drawn at start
+    page<CoilWirePage>().but_drutClick();
+    page<AvrTimerPage>().But_avrClick();
+    page<GeometryPage>().But_geometriaClick();
 }
 
 void Form1::FormClose() { sharedList_.reset(); }

@@ -15,6 +15,8 @@
 #include "circuits/unregulated_supply_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
+#include "mechanics/coil_wire_page.h"
+#include "mechanics/geometry_page.h"
 #include "mechanics/motor_page.h"
 #include "mechanics/table_feed_page.h"
 #include "mechanics/tachometer_page.h"
@@ -88,6 +90,8 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet45", build<TachometerPage>},         // Obrotomierz
         {"TabSheet58", build<TableFeedPage>},          // Posuw
         {"TabSheet61", build<MotorPage>},              // Dobór silnika
+        {"TabSheet57", build<CoilWirePage>},           // Cewka drut
+        {"TabSheet16", build<GeometryPage>},           // Geometria
     };
     return table;
 }

@@ -97,6 +97,17 @@ void CalculatorPagesTest::typingRecalculates_data() {
     // Dobór silnika: direct drive, the load torque is no longer divided by 4.
     QTest::newRow("Dobór silnika: direct drive")
         << "TabSheet61" << "Edit95" << "1" << "Label589" << " 1,337 " << "Label591" << "";
+    // Cewka drut: d = 0,5 mm fits 8 layers of 30 turns between r = 3 and
+    // R = 7 over l = 15; a 0 on the way divides by zero, the last key clears it.
+    QTest::newRow("Cewka drut: 0,5 mm wire")
+        << "TabSheet57" << "ed" << "0,5" << "Label562" << "ilość zwoi: 240" << "Label566" << "";
+    QTest::newRow("Cewka drut: no wire")
+        << "TabSheet57" << "ed" << "0" << "Label562" << "ilość zwoi: 60" << "Label566" << "!!!";
+    // Geometria: r = 3 makes the circle 9π; a letter leaves every result.
+    QTest::newRow("Geometria: r = 3")
+        << "TabSheet16" << "Edit102" << "3" << "Label260" << "28,27" << "Label259" << "";
+    QTest::newRow("Geometria: not a number")
+        << "TabSheet16" << "Edit98" << "x" << "Label380" << "10" << "Label259" << "!!!";
 }
 
 void CalculatorPagesTest::typingRecalculates() {
