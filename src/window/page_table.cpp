@@ -1,5 +1,8 @@
 #include "window/page_table.h"
 
+#include "catalog/diode_page.h"
+#include "catalog/optotriac_page.h"
+#include "catalog/thyristor_triac_page.h"
 #include "circuits/air_coil_page.h"
 #include "circuits/bridge_page.h"
 #include "circuits/capacitor_energy_page.h"
@@ -82,6 +85,9 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet36", build<Ic555InternalsPage>},     // 555 budowa
         {"TabSheet50", build<TransformerLeadsPage>},   // Kod kolorowy trafo
         {"TabSheet10", build<OutputsPage>},            // Outputs
+        {"TabSheet17", build<TriacPage>},              // Triaki (before Optotriaki: its table)
+        {"TabSheet32", build<OptotriacPage>},          // Optotriaki
+        {"TabSheet34", build<DiodePage>},              // Diody
     };
     return table;
 }
