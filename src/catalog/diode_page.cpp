@@ -16,8 +16,8 @@ constexpr int kFormRows = 2;
 
 DiodePage::DiodePage(Form& window, Control& sheet) : Page(window, sheet) {
     heading(8, 4, "Diody");
-    picture({}, {52, 2, 72, 32}, "diode_symbol.svg", "Symbol diody: A - anoda, K - katoda");
-    picture({}, {128, 2, 318, 58}, "diode_packages.svg", "Obudowy diod");
+    picture({}, {8, 22, 72, 32}, "diode_symbol.svg", "Symbol diody: A - anoda, K - katoda");
+    picture({}, {100, 2, 318, 58}, "diode_packages.svg", "Obudowy diod");
     description_ = &label("Label507", 8, 62, "Dioda");
 
     diodes_ = &add<StringGrid>("diody", {4, 80, 440, 282});

@@ -16,22 +16,22 @@ constexpr int kOptotriacRows = 14;
 // The two symbols below the optotriac table: the plain optotriacs switch at
 // any moment, the MOC303x/304x wait for the mains zero crossing.
 OptotriacPage::OptotriacPage(Form& window, Control& sheet) : Page(window, sheet) {
-    label({}, 8, 4, "Diaki");
-    diacs_ = &add<StringGrid>("diaki", {8, 20, 283, 51});
+    label({}, 8, 2, "Diaki");
+    diacs_ = &add<StringGrid>("diaki", {8, 16, 283, 51});
     styleCatalogueTable(*diacs_, kDiacRows, {55, 55, 55, 55, 55}, TableUse::EditCells);
-    picture({}, {306, 20, 96, 40}, "diode_do35.svg", "Diak w obudowie DO35");
+    picture({}, {306, 16, 96, 40}, "diode_do35.svg", "Diak w obudowie DO35");
 
-    label({}, 8, 78, "Optotriaki");
-    optotriacs_ = &add<StringGrid>("moc", {8, 94, 423, 227});
+    label({}, 8, 70, "Optotriaki");
+    optotriacs_ = &add<StringGrid>("moc", {8, 84, 423, 227});
     styleCatalogueTable(*optotriacs_, kOptotriacRows, {66, 147, 49, 51, 53, 47},
                         TableUse::EditCells);
 
-    picture({}, {8, 326, 100, 56}, "optotriac_moc301x.svg");
-    label({}, 112, 338, "MOC301XM");
-    label({}, 112, 354, "MOC302XM");
-    picture({}, {222, 326, 100, 56}, "optotriac_moc303x.svg");
-    label({}, 326, 338, "MOC303XM");
-    label({}, 326, 354, "MOC304XM");
+    picture({}, {8, 314, 100, 52}, "optotriac_moc301x.svg");
+    label({}, 112, 322, "MOC301XM");
+    label({}, 112, 338, "MOC302XM");
+    picture({}, {222, 314, 100, 52}, "optotriac_moc303x.svg");
+    label({}, 326, 322, "MOC303XM");
+    label({}, 326, 338, "MOC304XM");
 
     triacs_ = &window.get<StringGrid>("triak");
 

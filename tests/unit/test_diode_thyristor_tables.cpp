@@ -305,6 +305,22 @@ TEST_F(CatalogueTables, DescriptionLabelFollowsTheCurrentRow) {
     EXPECT_EQ(description.text(), "Dioda przełączająca");
 }
 
+// The grid's own hook: once per real move of the current row, with the row.
+TEST(CurrentRowHook, RunsOnEveryMoveOfTheCurrentRowOnly) {
+    ScriptedServices services;
+    Form form{"Form1", services};
+    auto& grid = form.add<StringGrid>("sg", form, {0, 0, 100, 100});
+    grid.setRowCount(10);
+    std::vector<int> moves;
+    grid.onCurrentRowChange = [&](int row) { moves.push_back(row); };
+    grid.setRow(4);
+    grid.setRow(4);
+    grid.setCol(2);
+    grid.setRow(99);  // clamped to the last row
+    ASSERT_TRUE(user::selectCell(grid, 1, 2));
+    EXPECT_EQ(moves, (std::vector<int>{4, 9, 2}));
+}
+
 TEST_F(CatalogueTables, TablesHaveTheirLook) {
     const struct {
         const char* name;
