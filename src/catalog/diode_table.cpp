@@ -68,7 +68,7 @@ constexpr const char* kRows[] = {
     R"(BAS85,"Dioda Schottky",30,0.2,SOD80,,)",
     R"(BAT17,"Dioda Schottky",4,0.03,SOT23,,)",
     R"(BAT18,"Dioda przełączająca",-,-,SOT23,,)",
-    R"(BAT41,"Dioda Schottky",100,0.1,DO35,,)",
+    R"(BAT41,"Dioda Schottky",100,-,DO35,,)",
     R"(BAT42,"Dioda Schottky",30,0.2,DO35,,)",
     R"(BAT43,"Dioda Schottky",30,0.2,DO35,,)",
     R"(BAT46,"Dioda Schottky",100,0.15,DO35,,)",
