@@ -94,6 +94,7 @@ void StringGrid::setRow(int row) {
     if (row_ == row) return;
     row_ = row;
     changed();
+    if (onCurrentRowChange) onCurrentRowChange(row_);
 }
 
 void StringGrid::setEditable(bool editable) {
@@ -103,6 +104,11 @@ void StringGrid::setEditable(bool editable) {
 
 void StringGrid::setAlwaysShowEditor(bool always) {
     alwaysShowEditor_ = always;
+    changed();
+}
+
+void StringGrid::setRowSelect(bool rowSelect) {
+    rowSelect_ = rowSelect;
     changed();
 }
 

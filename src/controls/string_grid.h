@@ -63,6 +63,9 @@ public:
     void setAlwaysShowEditor(bool always);
     ScrollBars scrollBars() const { return scrollBars_; }
     void setScrollBars(ScrollBars scrollBars);
+    // The current cell is shown as its whole row.
+    bool rowSelect() const { return rowSelect_; }
+    void setRowSelect(bool rowSelect);
 
     // The user finished typing TEXT into the in-place editor of a cell; the
     // grid has already stored it.
@@ -71,6 +74,9 @@ public:
     std::function<void(int col, int row, bool& allow)> onSelectCell;
     // Mouse press on a cell (the view maps the pixel to the cell).
     std::function<void(MouseButton, int col, int row)> onCellMouseDown;
+    // The current row moved through setRow, whether the program or the user
+    // (a click, an arrow key) moved it.
+    std::function<void(int row)> onCurrentRowChange;
     // Owner-drawn cells: the colours of a cell; unset means the default look.
     std::function<CellStyle(int col, int row)> cellStyle;
 
@@ -91,6 +97,7 @@ private:
     bool editable_ = false;
     bool alwaysShowEditor_ = false;
     ScrollBars scrollBars_ = ScrollBars::Both;
+    bool rowSelect_ = false;
 };
 
 }  // namespace vt

@@ -53,6 +53,9 @@ void StringGridView::syncContent() {
             triggers |= QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked;
     }
     if (table_->editTriggers() != triggers) table_->setEditTriggers(triggers);
+    const auto behavior =
+        grid_.rowSelect() ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems;
+    if (table_->selectionBehavior() != behavior) table_->setSelectionBehavior(behavior);
     syncScrollBars();
     syncCurrentCell();
 }
@@ -90,7 +93,9 @@ void StringGridView::syncSizes() {
 void StringGridView::syncCurrentCell() {
     const QModelIndex target = model_->viewIndex(grid_.col(), grid_.row());
     if (!target.isValid() || table_->currentIndex() == target) return;
-    table_->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+    QItemSelectionModel::SelectionFlags select = QItemSelectionModel::ClearAndSelect;
+    if (grid_.rowSelect()) select |= QItemSelectionModel::Rows;
+    table_->selectionModel()->setCurrentIndex(target, select);
     table_->scrollTo(target);
 }
 

@@ -1,6 +1,8 @@
 #include "window/form1.h"
 
 #include "app/libmath.h"
+#include "catalog/diode_page.h"
+#include "catalog/optotriac_page.h"
 #include "circuits/divider_page.h"
 #include "circuits/led_page.h"
 #include "circuits/lm317_page.h"
@@ -81,7 +83,9 @@ void Form1::FormCreate() {
     page<Timer555AstableDiodePage>().But_555_1_99Click();
     page<Timer555ConstantFrequencyPage>().But_555_constFClick();
     page<Cd4060Page>().fillTable();                          // 15: then runs But_4060_Click
-    // Step 16 (catalogues) comes with those pages.
+    // 16: the five searchable catalogue fills come first, above these two tables.
+    page<OptotriacPage>().But_wstaw_diakiClick();
+    page<DiodePage>().But_diodyClick();
     page<TachometerPage>().But_obrClick();                   // 17: the pages drawn at start
     page<CoilWirePage>().but_drutClick();
     page<AvrTimerPage>().But_avrClick();

@@ -1,5 +1,8 @@
 #include "window/page_table.h"
 
+#include "catalog/diode_page.h"
+#include "catalog/optotriac_page.h"
+#include "catalog/thyristor_triac_page.h"
 #include "circuits/air_coil_page.h"
 #include "circuits/bridge_page.h"
 #include "circuits/capacitor_energy_page.h"
@@ -92,6 +95,9 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet61", build<MotorPage>},              // Dobór silnika
         {"TabSheet57", build<CoilWirePage>},           // Cewka drut
         {"TabSheet16", build<GeometryPage>},           // Geometria
+        {"TabSheet17", build<TriacPage>},              // Triaki (before Optotriaki: its table)
+        {"TabSheet32", build<OptotriacPage>},          // Optotriaki
+        {"TabSheet34", build<DiodePage>},              // Diody
     };
     return table;
 }
