@@ -41,13 +41,23 @@ void ConverterPage::But_openClick() {
 
     // Everything is read and checked before the table changes.
     const BusyScope busy(window().services());
+    // Reading is the first half of the progress shown, filling the table the second.
+    const auto reading = [this](std::size_t done, std::size_t total) {
+        showProgress(kOpening, done, 2 * total);
+    };
+    const auto filling = [this](std::size_t done, std::size_t total) {
+        showProgress(kOpening, total + done, 2 * total);
+    };
     int columns = 0;
     std::optional<char> delimiter;
     csv::CsvFile file;
     try {
         columns = typedColumnCount();
         delimiter = delimiterOf(delimiter_->text());
-        if (delimiter) file = csv::readCsvFile(*path);
+        if (delimiter) {
+            reading(0, 1);
+            file = csv::readCsvFile(*path, reading);
+        }
     } catch (const Failure&) {
     } catch (const std::bad_alloc&) {
         file.error = "out of memory";
@@ -58,8 +68,7 @@ void ConverterPage::But_openClick() {
     }
 
     showRowCount(file.lines.size());
-    csv::loadIntoGrid(*table_, file.lines, *delimiter, columns,
-                      [this](std::size_t done, std::size_t total) { showProgress(kOpening, done, total); });
+    csv::loadIntoGrid(*table_, file.lines, *delimiter, columns, filling);
     fitColumns();
     code_->clear();
     status_->setText("otwieranie pliku - OK");

@@ -32,7 +32,7 @@ std::vector<std::string> splitFileLines(std::string_view text) {
     return lines;
 }
 
-CsvFile readCsvFile(const std::string& path) {
+CsvFile readCsvFile(const std::string& path, const Progress& progress) {
     CsvFile result;
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
@@ -48,8 +48,11 @@ CsvFile readCsvFile(const std::string& path) {
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!error) bytes.reserve(static_cast<std::size_t>(size));
     std::string chunk(std::size_t{1} << 20, '\0');
-    while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0)
+    while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0) {
         bytes.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+        if (progress && !error && size > 0)
+            progress(std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(size)), static_cast<std::size_t>(size));
+    }
     if (file.bad()) {
         result.error = "cannot read " + path;
         return result;

@@ -24,8 +24,8 @@ struct CsvFile {
 std::vector<std::string> splitFileLines(std::string_view text);
 
 // The file's lines, decoded from UTF-8 (its byte-order mark dropped) or, when
-// the bytes are not UTF-8, from Windows-1250.
-CsvFile readCsvFile(const std::string& path);
+// the bytes are not UTF-8, from Windows-1250. PROGRESS hears of the bytes read.
+CsvFile readCsvFile(const std::string& path, const Progress& progress = {});
 
 // Removes the characters with codes 1 to 32 at both ends.
 std::string trimBlanks(std::string_view text);

@@ -72,7 +72,7 @@ void QtServices::setClipboardText(const std::string& text) {
 
 void QtServices::beginBusy() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    sinceRepaint_.start();
+    sinceRepaint_.invalidate();  // the first call repaints at once
 }
 
 void QtServices::endBusy() { QApplication::restoreOverrideCursor(); }

@@ -87,17 +87,22 @@ void ConverterPageTest::longWorkKeepsPainting() {
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
 
-    // Pending events wait until a tenth of a second has passed...
+    // The first call shows the window at once...
     bool fired = false;
     QTimer::singleShot(0, [&fired] { fired = true; });
     services.keepResponsive();
+    QVERIFY(fired);
+    QCOMPARE(refreshes, 1);
+    // ...later calls wait until a tenth of a second has passed.
+    fired = false;
+    QTimer::singleShot(0, [&fired] { fired = true; });
+    services.keepResponsive();
     QVERIFY(!fired);
-    QCOMPARE(refreshes, 0);
-    // ...then the window is refreshed and they run.
+    QCOMPARE(refreshes, 1);
     QThread::msleep(120);
     services.keepResponsive();
     QVERIFY(fired);
-    QCOMPARE(refreshes, 1);
+    QCOMPARE(refreshes, 2);
 
     services.endBusy();
     QVERIFY(!QApplication::overrideCursor());
