@@ -93,37 +93,43 @@ void GridInsert(StringGrid& grid, int kind) {
         insertColumn(grid);
 }
 
-void GridDeleteRow(StringGrid& grid, int row) {
+bool GridDeleteRow(StringGrid& grid, int row) {
     const Dialogs dialogs(grid, kRowTitle, deletesSilently(grid));
     if (row < grid.fixedRows()) {
         dialogs.error(kNoRow);
-        return;
+        return false;
     }
     if (grid.rowCount() == grid.fixedRows() + 1) {
-        if (dialogs.ask(kLastRow)) clearRow(grid, row);
-        return;
+        if (!dialogs.ask(kLastRow)) return false;
+        clearRow(grid, row);
+        return true;
     }
-    if (dialogs.ask(kDeleteRow)) {
+    const bool confirmed = dialogs.ask(kDeleteRow);
+    if (confirmed) {
         const int last = grid.rowCount() - 1;
         for (int r = row; r < last; ++r) copyRow(grid, r + 1, r);
         clearRow(grid, last);
         grid.setRowCount(last);
     }
     grid.setFocus();
+    return confirmed;
 }
 
-void GridDeleteColumn(StringGrid& grid, int col) {
+bool GridDeleteColumn(StringGrid& grid, int col) {
     const Dialogs dialogs(grid, kColumnTitle, false);
     if (col < grid.fixedCols()) {
         dialogs.error(kNoColumn);
-        return;
+        return false;
     }
     if (grid.colCount() == grid.fixedCols() + 1) {
-        if (dialogs.ask(kLastColumn)) clearCol(grid, col);
-        return;
+        if (!dialogs.ask(kLastColumn)) return false;
+        clearCol(grid, col);
+        return true;
     }
-    if (dialogs.ask(kDeleteColumn)) removeColumn(grid, col);
+    const bool confirmed = dialogs.ask(kDeleteColumn);
+    if (confirmed) removeColumn(grid, col);
     grid.setFocus();
+    return confirmed;
 }
 
 }  // namespace vt

@@ -96,6 +96,9 @@ void RichEdit::clear() {
 
 std::string RichEdit::joinedText() const {
     std::string text;
+    size_t size = 0;
+    for (const auto& line : lines_) size += line.size() + 2;
+    text.reserve(size);
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (i) text += "\r\n";
         text += lines_[i];
@@ -104,19 +107,19 @@ std::string RichEdit::joinedText() const {
 }
 
 void RichEdit::setText(const std::string& text) {
+    // Whole lines at a time: a generated text can hold a million of them.
     std::vector<std::string> lines;
-    std::string line;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line += c;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            lines.emplace_back(text, start);
+            break;
         }
+        lines.emplace_back(text, start, end - start);
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        start = end + (crLf ? 2 : 1);
     }
-    if (!line.empty()) lines.push_back(line);
     setLines(std::move(lines));
 }
 

@@ -1,10 +1,15 @@
 #include "qtview/text_views.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "controls/user_events.h"
 #include "qtview/copy_menu.h"
@@ -150,9 +155,53 @@ RichEditView::RichEditView(ViewHost& host, RichEdit& richEdit, QWidget* parent)
     widget_->setUndoRedoEnabled(false);
     // Tab moves on to the next control, as in every other field.
     widget_->setTabChangesFocus(true);
+    QObject::connect(widget_, &QPlainTextEdit::textChanged, this, [this] { edited_ = true; });
+    widget_->installEventFilter(this);
+}
+
+bool RichEditView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget_ && event->type() == QEvent::FocusOut) takeUserText();
+    return ControlView::eventFilter(watched, event);
+}
+
+void RichEditView::takeUserText() {
+    if (!edited_ || filling_ || richEdit_.readOnly()) return;
+    edited_ = false;
+    // The raw text keeps no-break spaces, which the plain text would turn
+    // into ordinary ones.
+    QString text = widget_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    richEdit_.setText(toStd(text));
+    shownText_ = richEdit_.text();
+}
+
+void RichEditView::fillInPieces(const QString& text) {
+    constexpr qsizetype kPiece = qsizetype{1} << 18;
+    constexpr qint64 kRepaintMs = 100;
+    filling_ = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    widget_->clear();
+    QTextCursor cursor(widget_->document());
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = std::min(text.size(), start + kPiece);
+        if (end < text.size() && text[end - 1].isHighSurrogate()) ++end;
+        cursor.insertText(text.mid(start, end - start));
+        start = end;
+        if (sinceRepaint.elapsed() >= kRepaintMs) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sinceRepaint.start();
+        }
+    }
+    widget_->moveCursor(QTextCursor::Start);
+    QApplication::restoreOverrideCursor();
+    filling_ = false;
 }
 
 void RichEditView::syncContent() {
+    if (filling_) return;  // a repaint while a long text goes in
     widget_->setReadOnly(richEdit_.readOnly());
     widget_->setLineWrapMode(richEdit_.wordWrap() ? QPlainTextEdit::WidgetWidth
                                                   : QPlainTextEdit::NoWrap);
@@ -160,7 +209,12 @@ void RichEditView::syncContent() {
     shownText_ = richEdit_.text();
     QString text = toQString(shownText_);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    widget_->setPlainText(text);
+    constexpr qsizetype kLongText = qsizetype{1} << 20;
+    if (text.size() > kLongText)
+        fillInPieces(text);
+    else
+        widget_->setPlainText(text);
+    edited_ = false;
 }
 
 }  // namespace vt::qtview

@@ -16,6 +16,7 @@
 #include "circuits/rc_page.h"
 #include "circuits/resistance_page.h"
 #include "circuits/unregulated_supply_page.h"
+#include "csvtool/converter_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
 #include "mechanics/coil_wire_page.h"
@@ -98,6 +99,7 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet17", build<TriacPage>},              // Triaki (before Optotriaki: its table)
         {"TabSheet32", build<OptotriacPage>},          // Optotriaki
         {"TabSheet34", build<DiodePage>},              // Diody
+        {"TabSheet60", build<ConverterPage>},          // *.Tabulon©
     };
     return table;
 }

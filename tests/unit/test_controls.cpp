@@ -660,5 +660,27 @@ TEST_F(ControlModel, DirtyListKeepsFirstChangeOrderOnceEach) {
     EXPECT_EQ(form.takeDirty(), std::vector<Control*>{&a});
 }
 
+// A rich edit's text is cut into lines at CR LF, a lone CR or a lone LF; a
+// break at the very end adds no empty line; its text joins them with CR LF.
+TEST_F(ControlModel, RichEditTextCutsIntoLines) {
+    auto& edit = make<RichEdit>("RichEdit1");
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        {"a\n\n", {"a", ""}},
+        {"\r\n\r\n", {"", ""}},
+        {"ą\r\r\nb", {"ą", "", "b"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        edit.setText(text);
+        EXPECT_EQ(edit.lines(), lines) << text;
+        std::string joined;
+        for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\r\n" : "") + lines[i];
+        EXPECT_EQ(edit.text(), joined) << text;
+    }
+}
+
 }  // namespace
 }  // namespace vt
