@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldTest, ::testing::ValuesIn(kFieldCases),
 class GenerateTest : public ::testing::Test {
 protected:
     const StringGrid& table(const Rows& rows) {
-        StringGrid& grid = form_.add<StringGrid>("s" + std::to_string(++count_), form_, {0, 0, 100, 100});
+        std::string name = "s";  // appended, not "s" + …: GCC 12 warns falsely on that
+        name += std::to_string(++count_);
+        StringGrid& grid = form_.add<StringGrid>(name, form_, {0, 0, 100, 100});
         grid.setColCount(static_cast<int>(rows.front().size()));
         grid.setRowCount(static_cast<int>(rows.size()));
         for (int r = 0; r < grid.rowCount(); ++r)
