@@ -1,6 +1,9 @@
 #include "window/form1.h"
 
 #include "app/libmath.h"
+#include "catalog/bipolar_page.h"
+#include "catalog/mosfet_page.h"
+#include "catalog/transformer_page.h"
 #include "circuits/divider_page.h"
 #include "circuits/led_page.h"
 #include "circuits/lm317_page.h"
@@ -78,7 +81,12 @@ void Form1::FormCreate() {
     page<Timer555AstableDiodePage>().But_555_1_99Click();
     page<Timer555ConstantFrequencyPage>().But_555_constFClick();
     page<Cd4060Page>().fillTable();                          // 15: then runs But_4060_Click
-    // Step 16 (catalogues) and the other pages of step 17 come with those pages.
+    page<MosfetPage>().But_wstaw_tr_mosClick(*SharedList());      // 16: the catalogues
+    page<BipolarPage>().But_wstaw_tr_bipClick(*SharedList());
+    page<TransformerPage>().But_wstaw_tr_glosnClick(*SharedList());
+    page<TransformerPage>().But_wstaw_tr_toroidClick(*SharedList());
+    page<TransformerPage>().But_wstaw_tr_siecioweClick(*SharedList());
+    // The other pages of step 17 come with those pages.
     page<AvrTimerPage>().But_avrClick();                     // 17
 }
 

@@ -1,5 +1,8 @@
 #include "window/page_table.h"
 
+#include "catalog/bipolar_page.h"
+#include "catalog/mosfet_page.h"
+#include "catalog/transformer_page.h"
 #include "circuits/air_coil_page.h"
 #include "circuits/bridge_page.h"
 #include "circuits/capacitor_energy_page.h"
@@ -82,6 +85,10 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet36", build<Ic555InternalsPage>},     // 555 budowa
         {"TabSheet50", build<TransformerLeadsPage>},   // Kod kolorowy trafo
         {"TabSheet10", build<OutputsPage>},            // Outputs
+        // The catalogues after "...": their master tables lie on its hidden panel.
+        {"TabSheet18", build<MosfetPage>},             // MOSiFET
+        {"TabSheet19", build<BipolarPage>},            // NPN i PNP
+        {"TabSheet15", build<TransformerPage>},        // Transformatory
     };
     return table;
 }
