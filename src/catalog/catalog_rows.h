@@ -31,11 +31,11 @@ std::span<const std::string_view> mainsTransformerRows();
 
 // Credits for the small source labels of the catalogue pages.
 inline constexpr std::string_view kMosfetSources =
-    "Dane: karty katalogowe producentów (Philips, Siemens, International Rectifier, Toshiba, "
-    "Hitachi, Sanyo)";
+    "Dane: karty katalogowe producentów (International Rectifier, Harris, Motorola, Siemens, "
+    "Philips, Toshiba, Fairchild, Magnatec)";
 inline constexpr std::string_view kBipolarSources =
-    "Dane: karty katalogowe producentów (Philips, Motorola, ON Semiconductor, STMicroelectronics, "
-    "Toshiba, Sanyo, Fairchild)";
+    "Dane: karty katalogowe producentów (Philips, Motorola, STMicroelectronics, Toshiba, NEC, "
+    "Fairchild)";
 inline constexpr std::string_view kTransformerSources =
     "Dane: katalogi producentów transformatorów (typoszeregi TS, TST, TGR)";
 
