@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include "gui_fixture.h"
+#include "qtview/artwork.h"
 #include "qtview/grid_table.h"
 #include "qtview/scroll_box_widget.h"
 
@@ -104,6 +105,8 @@ void CataloguePagesTest::typedPrefixCompletesTheName() {
     QCOMPARE(combo->currentIndex(), row - 1);
     QCOMPARE(shownColumn(table, 0), masterRow(masterTable, 0));
     QCOMPARE(shownColumn(table, 1), masterRow(masterTable, row));
+    if (box == "cbtr_mos")
+        QCOMPARE(shownColumn(table, 1).mid(0, 4), QStringList({"BF245", "JN", "TO92", "B2B"}));
 
     // Backspace takes the highlighted rest away and lets the name go: the
     // value column shows the titles.
@@ -122,6 +125,13 @@ void CataloguePagesTest::pictureStripScrollsByPixelsAfterAClick() {
     const auto& box = gui.form().get<vt::ScrollBox>("ScrollBox1");
     QCOMPARE(strip->scrollBar()->value(), 935);
     QCOMPARE(strip->scrollBar()->maximum(), 2000);
+    // Every drawing of the strip has its artwork.
+    for (const vt::Control* child : box.children()) {
+        QCOMPARE(child->kind(), vt::ControlKind::Image);
+        const auto& picture = static_cast<const vt::Image&>(*child).picture();
+        QVERIFY2(vt::qtview::Artwork::find(QString::fromStdString(picture)), picture.c_str());
+    }
+    QCOMPARE(box.children().size(), size_t{14});
 
     // Without the focus the wheel leaves the strip alone.
     turnWheel(drawing, true);
