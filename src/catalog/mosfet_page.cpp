@@ -56,7 +56,7 @@ MosfetPage::MosfetPage(Form& window, Control& sheet) : CataloguePage(window, she
     int top = 0;
     for (const PinLayout& layout : kPinLayouts) {
         auto& drawing =
-            addInside<Image>(*pinLayouts_, layout.image, {2, top, kPictureSize, kPictureSize});
+            addInside<Image>(*pinLayouts_, layout.image, {4, top, kPictureSize, kPictureSize});
         drawing.setPicture(layout.picture);
         drawing.onClick = [this] { ScrollBox1Click(); };
         top += kPicturePitch;
