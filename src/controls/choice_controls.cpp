@@ -27,6 +27,7 @@ void ComboBox::clear() {
     items_.clear();
     itemIndex_ = -1;
     text_.clear();
+    selStart_ = selLength_ = 0;
     changed();
 }
 
@@ -34,7 +35,26 @@ void ComboBox::setItemIndex(int index) {
     if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
     itemIndex_ = index;
     text_ = index >= 0 ? items_[static_cast<size_t>(index)] : std::string();
+    selStart_ = 0;
+    selLength_ = characterCount(text_);
     changed();
+}
+
+void ComboBox::setSelection(int start, int length) {
+    const int textLength = characterCount(text_);
+    selStart_ = std::clamp(start, 0, textLength);
+    selLength_ = std::clamp(length, 0, textLength - selStart_);
+    changed();
+}
+
+ComboEdit ComboBox::editState() const { return {text_, selStart_, selLength_, itemIndex_}; }
+
+void ComboBox::setEditState(const ComboEdit& state) {
+    text_ = state.text;
+    itemIndex_ = state.itemIndex >= 0 && state.itemIndex < static_cast<int>(items_.size())
+                     ? state.itemIndex
+                     : -1;
+    setSelection(state.selStart, state.selLength);
 }
 
 void ComboBox::setStyle(ComboStyle style) {

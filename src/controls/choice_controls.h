@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/combo_typing.h"
 #include "controls/control.h"
 
 namespace vt {
@@ -13,7 +14,8 @@ namespace vt {
 enum class ComboStyle { DropDown, DropDownList };
 
 // A combo box. Selecting an item by program raises no event; the user's
-// choice (user::choose) and typing (user::typeKeys) run onChange.
+// choice (user::choose) and typing (user::typeKeys) run onChange. An editable
+// one (DropDown) completes typed names from its items (controls/combo_typing.h).
 class ComboBox : public Control {
 public:
     static constexpr ControlKind kKind = ControlKind::ComboBox;
@@ -25,8 +27,19 @@ public:
     void clear();
 
     int itemIndex() const { return itemIndex_; }
-    // Selects an item (-1: none) and shows its text; no event.
+    // Selects an item (-1: none) and shows its text, all of it highlighted;
+    // no event.
     void setItemIndex(int index);
+
+    // The highlighted part of the edit part, in characters; the caret stands
+    // at its end.
+    int selStart() const { return selStart_; }
+    int selLength() const { return selLength_; }
+    // The user moves the caret or highlights a part (kept within the text).
+    void setSelection(int start, int length);
+    // Text, highlighted part and selected item at once, as typing leaves them.
+    ComboEdit editState() const;
+    void setEditState(const ComboEdit& state);
 
     ComboStyle style() const { return style_; }
     void setStyle(ComboStyle style);
@@ -41,6 +54,8 @@ public:
 private:
     std::vector<std::string> items_;
     int itemIndex_ = -1;
+    int selStart_ = 0;
+    int selLength_ = 0;
     ComboStyle style_ = ComboStyle::DropDown;
     int dropDownCount_ = 8;
 };

@@ -12,13 +12,6 @@ size_t sequenceLength(unsigned char lead) {
     return 1;
 }
 
-void eraseLastCodePoint(std::string& text) {
-    if (text.empty()) return;
-    size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    text.erase(start);
-}
-
 // Whether the track bar stands at the end the wheel turns it to (up: the maximum).
 bool atEnd(const TrackBar& bar, bool up) {
     return up ? bar.position() >= bar.max() : bar.position() <= bar.min();
@@ -113,16 +106,21 @@ bool typeKeys(ComboBox& combo, const std::string& keys) {
         form.dispatch([&] {
             if (combo.onKeyPress) combo.onKeyPress(key);
             if (key.empty()) return;
-            std::string text = combo.text();
-            if (key == "\b")
-                eraseLastCodePoint(text);
-            else
-                text += key;
-            if (text == combo.text()) return;
-            combo.setText(text);
-            if (combo.onChange) combo.onChange();
+            const ComboEdit before = combo.editState();
+            const ComboEdit after = typeIntoCombo(combo.items(), before, key);
+            // A Backspace with nothing to delete and no item to let go changes nothing.
+            const bool changes = key != "\b" || after.text != before.text ||
+                                 after.itemIndex != before.itemIndex;
+            combo.setEditState(after);
+            if (changes && combo.onChange) combo.onChange();
         });
     }
+    return true;
+}
+
+bool selectText(ComboBox& combo, int start, int length) {
+    if (!reachable(combo) || combo.style() != ComboStyle::DropDown) return false;
+    combo.setSelection(start, length);
     return true;
 }
 

@@ -16,8 +16,13 @@ bool click(Control& control);
 bool mouseDown(Control& control, MouseButton button, int x, int y);
 bool gridMouseDown(StringGrid& grid, MouseButton button, int col, int row);
 bool choose(ComboBox& combo, int index);
-// Typing into an editable combo box, key by key; "\b" is Backspace.
+// Typing into an editable combo box, key by key; "\b" is Backspace. Each key
+// completes, replaces the highlighted part or deletes by the name-box rules
+// (controls/combo_typing.h) and runs onChange.
 bool typeKeys(ComboBox& combo, const std::string& keys);
+// The user puts the caret (length 0) or highlights a part of an editable
+// combo box's text, in characters.
+bool selectText(ComboBox& combo, int start, int length);
 bool editCell(StringGrid& grid, int col, int row, const std::string& text);
 bool selectCell(StringGrid& grid, int col, int row);
 bool track(TrackBar& trackBar, int position);

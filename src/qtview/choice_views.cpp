@@ -18,6 +18,28 @@ namespace vt::qtview {
 
 namespace {
 
+// Characters (code points) in the first `units` UTF-16 units of a text.
+int characterPosition(const QString& text, int units) {
+    return static_cast<int>(QStringView(text).left(units).toUcs4().size());
+}
+
+// UTF-16 units taken by the first `characters` code points of a text.
+int unitPosition(const QString& text, int characters) {
+    int units = 0;
+    for (int i = 0; i < characters && units < text.size(); ++i)
+        units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+    return units;
+}
+
+// Ctrl or Meta with a key, except AltGr (Ctrl+Alt on some systems), which
+// types letters such as "ą".
+bool isShortcut(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    const bool altGr =
+        modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::AltModifier);
+    return (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !altGr;
+}
+
 // Enter works a check box or radio button the way Space does.
 class EnterClicks : public QObject {
 public:
@@ -75,9 +97,23 @@ void ComboBoxView::syncContent() {
     widget_->setMaxVisibleItems(std::max(combo_.dropDownCount(), 1));
     if (widget_->currentIndex() != combo_.itemIndex()) widget_->setCurrentIndex(combo_.itemIndex());
     if (widget_->isEditable()) {
+        QLineEdit* line = widget_->lineEdit();
         const QString text = toQString(combo_.text());
-        if (widget_->lineEdit()->text() != text) widget_->lineEdit()->setText(text);
+        if (line->text() != text) line->setText(text);
+        // The highlighted rest of a completed name. A line edit without the
+        // focus shows no selection, as Qt's own do.
+        if (line->hasFocus()) showSelection(line);
     }
+}
+
+void ComboBoxView::showSelection(QLineEdit* line) {
+    const QString text = line->text();
+    const int start = unitPosition(text, combo_.selStart());
+    const int end = unitPosition(text, combo_.selStart() + combo_.selLength());
+    if (end > start)
+        line->setSelection(start, end - start);
+    else
+        line->setCursorPosition(start);
 }
 
 bool ComboBoxView::eventFilter(QObject* watched, QEvent* event) {
@@ -98,12 +134,24 @@ bool ComboBoxView::routeKey(QKeyEvent* key) {
         keys = "\b";
     } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         return true;
+    } else if (isShortcut(*key)) {
+        return false;  // select all, copy: Qt's own
     } else if (!key->text().isEmpty() && key->text().at(0).isPrint()) {
         keys = toStd(key->text());
     } else {
         return false;  // navigation, selection, copy: Qt's own
     }
-    userEvent([&] { user::typeKeys(combo_, keys); });
+    // The caret and highlight are Qt's until a key arrives: the model types
+    // where the user left them.
+    const QLineEdit* line = widget_->lineEdit();
+    const QString text = line->text();
+    const int from = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    const int to = line->hasSelectedText() ? line->selectionEnd() : from;
+    const int start = characterPosition(text, from);
+    userEvent([&] {
+        user::selectText(combo_, start, characterPosition(text, to) - start);
+        user::typeKeys(combo_, keys);
+    });
     return true;
 }
 

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;
+class QLineEdit;
 class QProgressBar;
 class QRadioButton;
 class QSlider;
@@ -33,6 +34,8 @@ private:
     void makeEditable(bool editable);
     // A key typed into the edit part goes to the model, never to Qt.
     bool routeKey(QKeyEvent* key);
+    // The model's highlighted part (or caret) in the focused edit part.
+    void showSelection(QLineEdit* line);
 
     ComboBox& combo_;
     QComboBox* widget_;

@@ -6,6 +6,12 @@ namespace {
 
 constexpr const char* kName = "Voltana";
 
+// The master tables of the five searchable catalogues, on the page's hidden
+// panel: each holds a whole catalogue, which its page fills at start and
+// reads on every lookup.
+constexpr const char* kMasterTables[] = {"tr_mos", "tr_bip", "tr_glosn", "tr_toroid",
+                                         "tr_sieciowe"};
+
 const std::vector<std::string> kAboutText = {
     "",
     "",
@@ -54,6 +60,15 @@ AboutPage::AboutPage(Form& window, Control& sheet) : Page(window, sheet) {
     meaning.setAutoSize(false);
     meaning.setWordWrap(true);
     meaning.setBounds({30, 236, 416, 30});
+
+    Panel& masters = add<Panel>("Panel67", {4, 272, 440, 80});
+    masters.setVisible(false);
+    int left = 0;
+    for (const char* name : kMasterTables) {
+        auto& table = addInside<StringGrid>(masters, name, {left, 0, 80, 80});
+        table.setVisible(false);
+        left += 88;
+    }
 }
 
 void AboutPage::But_licencjaClick() {

@@ -1,7 +1,8 @@
 // The legend and about page "..." (TabSheet37): the program's name, icon and
 // version, the about text in the read-only box `lic`, and a legend of the
 // calculator pages' conventions (the parameter selector, the highlighted
-// result, the "!!!" marker).
+// result, the "!!!" marker). A hidden panel holds the master tables of the
+// five searchable catalogues (catalog/).
 #pragma once
 
 #include "app/page.h"

@@ -17,6 +17,15 @@ std::string joined(const std::vector<std::string>& items, const char* separator)
     return out;
 }
 
+// The first COUNT characters (code points) of a UTF-8 text.
+std::string utf8Prefix(const std::string& text, int count) {
+    size_t at = 0;
+    for (int i = 0; i < count && at < text.size(); ++i)
+        do ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+    return text.substr(0, at);
+}
+
 std::vector<std::string> tabCaptions(const PageControl& notebook) {
     std::vector<std::string> captions;
     for (const TabSheet* sheet : notebook.sheets()) captions.push_back(sheet->text());
@@ -75,6 +84,19 @@ std::optional<std::string> comboProperty(const ComboBox& combo, const std::strin
     if (p == "items") return joined(combo.items(), "|");
     if (p == "count") return std::to_string(combo.items().size());
     if (p == "index") return std::to_string(combo.itemIndex());
+    if (p == "seltext") {
+        const std::string& text = combo.text();
+        const std::string before = utf8Prefix(text, combo.selStart());
+        return utf8Prefix(text.substr(before.size()), combo.selLength());
+    }
+    return std::nullopt;
+}
+
+// The number inside NAME[...] when P is NAME[number].
+std::optional<int> indexedProperty(const std::string& p, const std::string& name) {
+    const std::string prefix = name + "[";
+    if (p.size() > prefix.size() + 1 && p.compare(0, prefix.size(), prefix) == 0 && p.back() == ']')
+        return toInt(p.substr(prefix.size(), p.size() - prefix.size() - 1));
     return std::nullopt;
 }
 
@@ -86,10 +108,18 @@ std::optional<std::string> gridProperty(const StringGrid& grid, const std::strin
     if (p == "fixedrows") return std::to_string(grid.fixedRows());
     if (p == "fixedcols") return std::to_string(grid.fixedCols());
     if (p == "editable") return boolText(grid.editable());
-    const std::string prefix = "colwidth[";
-    if (p.size() > prefix.size() + 1 && p.compare(0, prefix.size(), prefix) == 0 && p.back() == ']')
-        return std::to_string(
-            grid.colWidth(toInt(p.substr(prefix.size(), p.size() - prefix.size() - 1))));
+    if (auto col = indexedProperty(p, "colwidth")) return std::to_string(grid.colWidth(*col));
+    // A whole column or row, its cells joined by "|".
+    if (auto col = indexedProperty(p, "column")) {
+        std::vector<std::string> cells;
+        for (int row = 0; row < grid.rowCount(); ++row) cells.push_back(grid.cell(*col, row));
+        return joined(cells, "|");
+    }
+    if (auto row = indexedProperty(p, "line")) {
+        std::vector<std::string> cells;
+        for (int col = 0; col < grid.colCount(); ++col) cells.push_back(grid.cell(col, *row));
+        return joined(cells, "|");
+    }
     return std::nullopt;
 }
 

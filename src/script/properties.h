@@ -1,6 +1,8 @@
 // What a script can read from the window model: a reference such as
 // `Edit7`, `Label10.hint`, `sgrk[1,0]`, `sgrk.colwidth[2]` or `clipboard`,
-// and the text of a control's property as scripts compare it.
+// and the text of a control's property as scripts compare it. A grid's whole
+// column or row reads as `tr_mos2.column[1]` or `tr_mos.line[0]` (cells joined
+// by "|"); a name box's highlighted part as `cbtr_mos.seltext`.
 #pragma once
 
 #include <optional>

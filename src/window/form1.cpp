@@ -1,8 +1,11 @@
 #include "window/form1.h"
 
 #include "app/libmath.h"
+#include "catalog/bipolar_page.h"
 #include "catalog/diode_page.h"
+#include "catalog/mosfet_page.h"
 #include "catalog/optotriac_page.h"
+#include "catalog/transformer_page.h"
 #include "circuits/divider_page.h"
 #include "circuits/led_page.h"
 #include "circuits/lm317_page.h"
@@ -85,8 +88,12 @@ void Form1::FormCreate() {
     page<Timer555AstableDiodePage>().But_555_1_99Click();
     page<Timer555ConstantFrequencyPage>().But_555_constFClick();
     page<Cd4060Page>().fillTable();                          // 15: then runs But_4060_Click
-    // 16: the five searchable catalogue fills come first, above these two tables.
-    page<OptotriacPage>().But_wstaw_diakiClick();
+    page<MosfetPage>().But_wstaw_tr_mosClick(*SharedList());      // 16: the catalogues
+    page<BipolarPage>().But_wstaw_tr_bipClick(*SharedList());
+    page<TransformerPage>().But_wstaw_tr_glosnClick(*SharedList());
+    page<TransformerPage>().But_wstaw_tr_toroidClick(*SharedList());
+    page<TransformerPage>().But_wstaw_tr_siecioweClick(*SharedList());
+    page<OptotriacPage>().But_wstaw_diakiClick();                 //     then the small tables
     page<DiodePage>().But_diodyClick();
     page<TachometerPage>().But_obrClick();                   // 17: the pages drawn at start
     page<CoilWirePage>().but_drutClick();

@@ -1,8 +1,11 @@
 #include "window/page_table.h"
 
+#include "catalog/bipolar_page.h"
 #include "catalog/diode_page.h"
+#include "catalog/mosfet_page.h"
 #include "catalog/optotriac_page.h"
 #include "catalog/thyristor_triac_page.h"
+#include "catalog/transformer_page.h"
 #include "circuits/air_coil_page.h"
 #include "circuits/bridge_page.h"
 #include "circuits/capacitor_energy_page.h"
@@ -100,6 +103,10 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet32", build<OptotriacPage>},          // Optotriaki
         {"TabSheet34", build<DiodePage>},              // Diody
         {"TabSheet60", build<ConverterPage>},          // *.Tabulon©
+        // The catalogues after "...": their master tables lie on its hidden panel.
+        {"TabSheet18", build<MosfetPage>},             // MOSiFET
+        {"TabSheet19", build<BipolarPage>},            // NPN i PNP
+        {"TabSheet15", build<TransformerPage>},        // Transformatory
     };
     return table;
 }

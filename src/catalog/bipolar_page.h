@@ -1,0 +1,27 @@
+// The "NPN i PNP" page (TabSheet19): the catalogue of 478 bipolar transistor
+// entries, looked up by type name. A type listed twice has two entries of
+// its own, each showing its own row.
+#pragma once
+
+#include <memory>
+
+#include "app/string_list.h"
+#include "catalog/catalogue_page.h"
+#include "catalog/searchable_catalogue.h"
+
+namespace vt {
+
+class BipolarPage : public CataloguePage {
+public:
+    BipolarPage(Form& window, Control& sheet);
+
+    // Start-up: fills the catalogue through the window's scratch list.
+    void But_wstaw_tr_bipClick(StringList& sharedList);
+
+private:
+    void cbtr_bipChange();
+
+    std::unique_ptr<SearchableCatalogue> bipolars_;  // tr_bip, cbtr_bip, tr_bip2
+};
+
+}  // namespace vt

@@ -1,0 +1,67 @@
+#include "catalog/catalogue_page.h"
+
+namespace vt {
+
+namespace {
+
+constexpr const char* kNameBoxHint = "Wybierz lub wpisz nazwę";
+constexpr int kCreditPoints = 7;
+
+}  // namespace
+
+CataloguePage::CataloguePage(Form& window, Control& sheet) : Page(window, sheet) {}
+
+Label& CataloguePage::title(int x, int y, const std::string& text) {
+    return heading(x, y, text);
+}
+
+Label& CataloguePage::countLabel(const std::string& name, int x, int y, const std::string& text) {
+    Label& count = label(name, x, y, text);
+    restyle(count, FontChange().italic().color(clGray));
+    return count;
+}
+
+ComboBox& CataloguePage::nameBox(const std::string& name, Rect bounds,
+                                 std::function<void()> onChange) {
+    auto& box = add<ComboBox>(name, bounds);
+    box.setStyle(ComboStyle::DropDown);
+    box.setHint(kNameBoxHint);
+    box.onChange = std::move(onChange);
+    return box;
+}
+
+StringGrid& CataloguePage::recordGrid(const std::string& name, Rect bounds, int rows,
+                                      int titleWidth, int valueWidth, int rowHeight) {
+    auto& grid = add<StringGrid>(name, bounds);
+    grid.setColCount(2);
+    grid.setRowCount(rows);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    grid.setColWidth(0, titleWidth);
+    grid.setColWidth(1, valueWidth);
+    grid.setDefaultRowHeight(rowHeight);
+    grid.setColor(clBtnFace);
+    grid.setEditable(true);
+    return grid;
+}
+
+void CataloguePage::fillButton(const std::string& name) {
+    auto& button = add<Button>(name, {0, 0, 75, 25});
+    button.setText(name);
+    button.setVisible(false);
+}
+
+Label& CataloguePage::credit(Rect bounds, std::string_view text) {
+    Label& source = label({}, bounds.left, bounds.top, std::string(text));
+    source.setAutoSize(false);
+    source.setWordWrap(true);
+    source.setBounds(bounds);
+    restyle(source, FontChange().italic().size(kCreditPoints).color(clGray));
+    return source;
+}
+
+StringGrid& CataloguePage::masterTable(const std::string& name) {
+    return window().get<StringGrid>(name);
+}
+
+}  // namespace vt

@@ -1,0 +1,38 @@
+// The base of the catalogue pages: the controls every searchable catalogue
+// puts on its page (title, count label, name box, record grid, the hidden
+// button of its fill), the source credit, and the master tables, which lie
+// hidden on the legend page and are found by name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/page.h"
+
+namespace vt {
+
+class CataloguePage : public Page {
+protected:
+    CataloguePage(Form& window, Control& sheet);
+
+    // A catalogue's bold title.
+    Label& title(int x, int y, const std::string& text);
+    // The grey italic count beside a title, such as "(274szt.) ".
+    Label& countLabel(const std::string& name, int x, int y, const std::string& text);
+    // The name box: an editable, unsorted drop-down list that completes typed
+    // names; its change runs `onChange`.
+    ComboBox& nameBox(const std::string& name, Rect bounds, std::function<void()> onChange);
+    // The record grid: `rows` rows (one per catalogue column) of a title and
+    // a value, the first row fixed, cells editable, in the face colour.
+    StringGrid& recordGrid(const std::string& name, Rect bounds, int rows, int titleWidth,
+                           int valueWidth, int rowHeight);
+    // The invisible button named after the fill handler; the window's start-up
+    // runs the fill with its scratch list, so the button itself is never pressed.
+    void fillButton(const std::string& name);
+    // The small grey italic credit of the catalogue data, wrapped in its box.
+    Label& credit(Rect bounds, std::string_view text);
+    // The master table NAME from the legend page's hidden panel.
+    StringGrid& masterTable(const std::string& name);
+};
+
+}  // namespace vt
