@@ -69,33 +69,39 @@ void GridInsert(StringGrid& grid, int kind) {
         insertColumn(grid);
 }
 
-void GridDeleteRow(StringGrid& grid, int row) {
+bool GridDeleteRow(StringGrid& grid, int row) {
     const Dialogs dialogs(grid, kRowTitle, deletesSilently(grid));
     if (row < grid.fixedRows()) {
         dialogs.error(kNoRow);
-        return;
+        return false;
     }
     if (grid.rowCount() == grid.fixedRows() + 1) {
-        if (dialogs.ask(kLastRow)) clearRow(grid, row);
-        return;
+        if (!dialogs.ask(kLastRow)) return false;
+        clearRow(grid, row);
+        return true;
     }
+    const bool confirmed = dialogs.ask(kDeleteRow);
     // A row beyond the last stands for the last one.
-    if (dialogs.ask(kDeleteRow)) grid.deleteRows(std::min(row, grid.rowCount() - 1));
+    if (confirmed) grid.deleteRows(std::min(row, grid.rowCount() - 1));
     grid.setFocus();
+    return confirmed;
 }
 
-void GridDeleteColumn(StringGrid& grid, int col) {
+bool GridDeleteColumn(StringGrid& grid, int col) {
     const Dialogs dialogs(grid, kColumnTitle, false);
     if (col < grid.fixedCols()) {
         dialogs.error(kNoColumn);
-        return;
+        return false;
     }
     if (grid.colCount() == grid.fixedCols() + 1) {
-        if (dialogs.ask(kLastColumn)) clearCol(grid, col);
-        return;
+        if (!dialogs.ask(kLastColumn)) return false;
+        clearCol(grid, col);
+        return true;
     }
-    if (dialogs.ask(kDeleteColumn)) grid.deleteCols(std::min(col, grid.colCount() - 1));
+    const bool confirmed = dialogs.ask(kDeleteColumn);
+    if (confirmed) grid.deleteCols(std::min(col, grid.colCount() - 1));
     grid.setFocus();
+    return confirmed;
 }
 
 }  // namespace vt

@@ -24,11 +24,13 @@ inline constexpr int kInsertRow = 1;
 void GridInsert(StringGrid& grid, int kind);
 
 // Deletes ROW (the grid's current row) after confirmation; with one data row
-// left offers to empty it instead.
-void GridDeleteRow(StringGrid& grid, int row);
+// left offers to empty it instead. True when the grid was changed (deleted or
+// emptied), false when nothing was selected or the user said No.
+bool GridDeleteRow(StringGrid& grid, int row);
 
 // Deletes COL (the grid's current column) after confirmation; with one data
 // column left offers to empty it instead. Widths move with the columns.
-void GridDeleteColumn(StringGrid& grid, int col);
+// True when the grid was changed, as for rows.
+bool GridDeleteColumn(StringGrid& grid, int col);
 
 }  // namespace vt

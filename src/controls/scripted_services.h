@@ -28,12 +28,18 @@ public:
                                             const std::string& defaultSuffix) override;
     void setClipboardText(const std::string& text) override { clipboard = text; }
     std::string executableName() const override { return "voltana"; }
+    void beginBusy() override { ++busyDepth; ++busyScopes; }
+    void endBusy() override { --busyDepth; }
+    void keepResponsive() override { ++responsiveCalls; }
 
     std::deque<MsgAnswer> answers;                     // for the next boxes, in order
     std::deque<std::optional<std::string>> openResults;  // nullopt: the user cancels
     std::deque<std::optional<std::string>> saveResults;
     std::vector<RecordedBox> boxes;                    // every box shown, oldest first
     std::string clipboard;
+    int busyDepth = 0;        // open busy scopes
+    int busyScopes = 0;       // busy scopes begun
+    int responsiveCalls = 0;  // keepResponsive calls during long work
 };
 
 }  // namespace vt

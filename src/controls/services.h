@@ -25,6 +25,25 @@ public:
     virtual void setClipboardText(const std::string& text) = 0;
     // File name of the running program without its folder ("voltana").
     virtual std::string executableName() const = 0;
+
+    // Long work: the busy cursor between beginBusy and endBusy (through
+    // BusyScope), and keepResponsive called often meanwhile, which lets the
+    // window show what has changed so far (at most every tenth of a second).
+    virtual void beginBusy() {}
+    virtual void endBusy() {}
+    virtual void keepResponsive() {}
+};
+
+// The busy cursor for the lifetime of the scope.
+class BusyScope {
+public:
+    explicit BusyScope(Services& services) : services_(services) { services_.beginBusy(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+    ~BusyScope() { services_.endBusy(); }
+
+private:
+    Services& services_;
 };
 
 }  // namespace vt

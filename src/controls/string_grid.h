@@ -4,6 +4,7 @@
 // million rows stays cheap to fill, resize and read.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <iterator>
@@ -60,6 +61,13 @@ public:
     std::string_view operator[](int col) const { return store_->get(col, row_); }
     iterator begin() const { return {this, 0}; }
     iterator end() const { return {this, size()}; }
+
+    // Code written when a row was a vector of strings keeps working: a copy
+    // of the row as such a vector, and comparison with one.
+    operator std::vector<std::string>() const { return {begin(), end()}; }
+    bool operator==(const std::vector<std::string>& texts) const {
+        return std::equal(begin(), end(), texts.begin(), texts.end());
+    }
 
 private:
     const CellStore* store_;

@@ -61,12 +61,28 @@ std::optional<std::string> QtServices::saveFileName(const std::string& filter,
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(toQString(defaultSuffix));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);  // ask before replacing a file
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return toStd(dialog.selectedFiles().constFirst());
 }
 
 void QtServices::setClipboardText(const std::string& text) {
     QApplication::clipboard()->setText(toQString(text));
+}
+
+void QtServices::beginBusy() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    sinceRepaint_.start();
+}
+
+void QtServices::endBusy() { QApplication::restoreOverrideCursor(); }
+
+void QtServices::keepResponsive() {
+    constexpr qint64 kRepaintMs = 100;
+    if (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < kRepaintMs) return;
+    if (beforeDialog) beforeDialog();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sinceRepaint_.start();
 }
 
 std::string QtServices::executableName() const {

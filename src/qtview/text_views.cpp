@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
 
 #include "controls/user_events.h"
 #include "qtview/copy_menu.h"
@@ -150,6 +151,25 @@ RichEditView::RichEditView(ViewHost& host, RichEdit& richEdit, QWidget* parent)
     widget_->setUndoRedoEnabled(false);
     // Tab moves on to the next control, as in every other field.
     widget_->setTabChangesFocus(true);
+    QObject::connect(widget_, &QPlainTextEdit::textChanged, this, [this] { edited_ = true; });
+    widget_->installEventFilter(this);
+}
+
+bool RichEditView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget_ && event->type() == QEvent::FocusOut) takeUserText();
+    return ControlView::eventFilter(watched, event);
+}
+
+void RichEditView::takeUserText() {
+    if (!edited_ || richEdit_.readOnly()) return;
+    edited_ = false;
+    // The raw text keeps no-break spaces, which the plain text would turn
+    // into ordinary ones.
+    QString text = widget_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    richEdit_.setText(toStd(text));
+    shownText_ = richEdit_.text();
 }
 
 void RichEditView::syncContent() {
@@ -161,6 +181,7 @@ void RichEditView::syncContent() {
     QString text = toQString(shownText_);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     widget_->setPlainText(text);
+    edited_ = false;
 }
 
 }  // namespace vt::qtview

@@ -75,11 +75,17 @@ protected:
     void syncContent() override;
     std::optional<QPalette::ColorRole> colorRole() const override { return QPalette::Base; }
     TColor defaultColor() const override { return clWindow; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The user's edits reach the model when the focus leaves the text (a
+    // click on a button takes it), not on every key: the text may be long.
+    void takeUserText();
+
     RichEdit& richEdit_;
     QPlainTextEdit* widget_;
     std::string shownText_;
+    bool edited_ = false;
 };
 
 }  // namespace vt::qtview

@@ -6,6 +6,7 @@
 #include "circuits/lm317_page.h"
 #include "circuits/rc_page.h"
 #include "circuits/resistance_page.h"
+#include "csvtool/converter_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
 #include "reference/about_page.h"
@@ -61,7 +62,8 @@ void Form1::clearStartMarkers() {
 
 void Form1::FormCreate() {
     page<AboutPage>().But_licencjaClick();                   // 1
-    // Steps 2 and 3 (converter limits) belong to a page still to come.
+    page<ConverterPage>().raiseTextCapacity();               // 2
+    page<ConverterPage>().fitColumnsAtStart();               // 3
     clearStartMarkers();                                     // 4
     page<ESeriesPage>().fill();                              // 5
     page<ResistancePage>().resetSelectors();                 // 6

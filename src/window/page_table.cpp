@@ -13,6 +13,7 @@
 #include "circuits/rc_page.h"
 #include "circuits/resistance_page.h"
 #include "circuits/unregulated_supply_page.h"
+#include "csvtool/converter_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
 #include "reference/about_page.h"
@@ -82,6 +83,7 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet36", build<Ic555InternalsPage>},     // 555 budowa
         {"TabSheet50", build<TransformerLeadsPage>},   // Kod kolorowy trafo
         {"TabSheet10", build<OutputsPage>},            // Outputs
+        {"TabSheet60", build<ConverterPage>},          // *.Tabulon©
     };
     return table;
 }

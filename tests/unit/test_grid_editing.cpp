@@ -178,7 +178,8 @@ TEST_P(DeleteRowTest, FollowsTheRule) {
     const DeleteRowCase& c = GetParam();
     StringGrid& grid = makeGrid(c.grid, c.before, 1, 1, 1, std::max(c.row, 1));
     services.answers.assign(c.answers.begin(), c.answers.end());
-    GridDeleteRow(grid, c.row);
+    // It reports a change exactly when the grid changed.
+    EXPECT_EQ(GridDeleteRow(grid, c.row), c.after != c.before);
     EXPECT_EQ(cells(grid), c.after);
     expectBoxes(c.boxes);
     EXPECT_EQ(form.takeFocusRequest(), c.focused ? &grid : nullptr);
@@ -233,7 +234,7 @@ TEST_P(DeleteColumnTest, FollowsTheRule) {
     StringGrid& grid = makeGrid(c.grid, c.before, 1, c.fixedCols, std::max(c.col, c.fixedCols), 1);
     for (int col = 0; col < grid.colCount(); ++col) grid.setColWidth(col, 10 * (col + 1));
     services.answers.assign(c.answers.begin(), c.answers.end());
-    GridDeleteColumn(grid, c.col);
+    EXPECT_EQ(GridDeleteColumn(grid, c.col), c.after != c.before);
     EXPECT_EQ(cells(grid), c.after);
     EXPECT_EQ(widths(grid), c.widthsAfter);
     expectBoxes(c.boxes);

@@ -180,6 +180,14 @@ std::string selectorState(const Form& form, const Control& page) {
 
 bool editable(const Edit& edit) { return user::reachable(edit) && !edit.readOnly(); }
 
+// Fields that show a fixed value and never take typing: the converter's text
+// quote, always the double quote.
+const std::vector<std::string> kFixedFields = {"Edit77"};
+
+bool isFixedField(const Edit& edit) {
+    return std::find(kFixedFields.begin(), kFixedFields.end(), edit.name()) != kFixedFields.end();
+}
+
 // Clicks the selectors until the field takes typing. Returns the selector
 // that did it (nullptr: the field was editable already or never becomes so;
 // then every selector is back in its mode).
@@ -291,6 +299,10 @@ TEST(HostileInput, EveryFieldOfEveryPageHoldsAndRecovers) {
         if (HasFatalFailure()) return;
         for (Edit* field : controlsOn<Edit>(*form, *page)) {
             SCOPED_TRACE("field " + field->name());
+            if (isFixedField(*field)) {
+                EXPECT_TRUE(field->readOnly()) << field->name() << " is a fixed field";
+                continue;
+            }
             const std::string mode = selectorState(*form, *page);
             bool reached = false;
             Control* selector = makeEditable(*form, *page, *field, reached);
