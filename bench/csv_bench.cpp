@@ -1,9 +1,9 @@
-// End to end on a converter-sized file: generates a CSV of ROWS rows × 10
-// columns, then times reading it into a table (each line split by the grid
-// text rules and appended as a row), and its peak memory, in a fresh process,
-// next to Python's csv module reading the same file into lists (its own peak
-// from getrusage). Prints both side by side for every size; the sizes show
-// whether the cost grows linearly with the rows.
+// The converter end to end on a big file: generates a CSV of ROWS rows × 10
+// columns, then times the converter's import, conversion and save, with the
+// peak memory after the import and in all, in a fresh process, next to
+// Python's csv module reading the same file into lists (its own peak from
+// getrusage). Prints both side by side for every size; the sizes show whether
+// each step grows linearly with the rows.
 //
 //   csv_bench [ROWS ...]          default: 100000 1000000
 //   csv_bench --run FILE          one pipeline run (used by the above)
@@ -20,9 +20,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/grid_text.h"
 #include "controls/all.h"
 #include "controls/scripted_services.h"
+#include "csvtool/csv_import.h"
+#include "csvtool/grid_code.h"
+#include "csvtool/text_save.h"
 
 namespace {
 
@@ -68,45 +70,49 @@ long ownPeakKb() {
     return -1;
 }
 
-// The table filled as the import does it: each line split by the grid text
-// rules, its fields appended as one row.
-int importByGridTextRules(const std::string& path, vt::StringGrid& grid) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = std::move(buffer).str();
-    grid.setColCount(kCols);
-    grid.setRowCount(1);
-    grid.reserveRows(static_cast<int>(text.size() / 40), text.size() / 4);
-    std::vector<std::string_view> views;
-    bool first = true;
+// The generated text as the converter's text area holds it: one item a line.
+std::vector<std::string> textLines(const std::string& text) {
+    std::vector<std::string> lines;
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        const std::vector<std::string> fields =
-            vt::splitDelimited(text.substr(start, end - start));
-        views.assign(fields.begin(), fields.end());
-        if (first) {
-            for (int c = 0; c < kCols && c < static_cast<int>(fields.size()); ++c)
-                grid.setCell(c, 0, fields[static_cast<size_t>(c)]);
-            first = false;
-        } else {
-            grid.appendRow(views);
-        }
+        lines.emplace_back(text, start, end - start);
         start = end + 1;
     }
-    return grid.rowCount();
+    return lines;
 }
 
-// One run in this fresh process: prints "rows import_cpu_s peak_kb".
+// One run of the converter's steps in this fresh process, as its buttons run
+// them: import (read the file, load the table), conversion (generate the
+// code), save (the code's lines to a file). Prints "rows import_s convert_s
+// save_s import_peak_kb peak_kb", processor seconds.
 int runPipeline(const std::string& path) {
     vt::ScriptedServices services;
     vt::Form form{"Form1", services};
     auto& grid = form.add<vt::StringGrid>("s", form, {0, 0, 400, 300});
-    const double start = cpuSeconds();
-    const int rows = importByGridTextRules(path, grid);
+    grid.setColCount(kCols);
+    grid.setFixedCols(0);
+
+    double start = cpuSeconds();
+    const vt::csv::CsvFile file = vt::csv::readCsvFile(path);
+    if (file.error) return 1;
+    vt::csv::loadIntoGrid(grid, file.lines, ',', kCols);
     const double importSeconds = cpuSeconds() - start;
-    std::printf("%d %.3f %ld\n", rows, importSeconds, ownPeakKb());
+    const long importPeakKb = ownPeakKb();
+
+    start = cpuSeconds();
+    const vt::csv::GeneratedCode code = vt::csv::generateCode(grid, {});
+    const double convertSeconds = cpuSeconds() - start;
+
+    const std::vector<std::string> lines = textLines(code.text);
+    const std::string target = path + ".cpp.txt";
+    start = cpuSeconds();
+    const bool saved = !vt::csv::saveText(target, lines);
+    const double saveSeconds = cpuSeconds() - start;
+    std::remove(target.c_str());
+    if (!saved) return 1;
+    std::printf("%d %.3f %.3f %.3f %ld %ld\n", grid.rowCount(), importSeconds, convertSeconds,
+                saveSeconds, importPeakKb, ownPeakKb());
     return 0;
 }
 
@@ -134,14 +140,25 @@ constexpr const char* kPythonVariable = "VOLTANA_CSV_BENCH_PY";
 
 struct Figures {
     long rows = -1;
-    double seconds = 0;
+    double importSeconds = 0;
+    double convertSeconds = 0;
+    double saveSeconds = 0;
+    long importPeakKb = -1;
     long peakKb = -1;
 };
 
-Figures parse(const std::string& line) {
-    Figures figures;
-    std::istringstream(line) >> figures.rows >> figures.seconds >> figures.peakKb;
-    return figures;
+Figures parseOurs(const std::string& line) {
+    Figures f;
+    std::istringstream(line) >> f.rows >> f.importSeconds >> f.convertSeconds >> f.saveSeconds >>
+        f.importPeakKb >> f.peakKb;
+    return f;
+}
+
+Figures parsePython(const std::string& line) {
+    Figures f;
+    std::istringstream(line) >> f.rows >> f.importSeconds >> f.peakKb;
+    f.importPeakKb = f.peakKb;
+    return f;
 }
 
 }  // namespace
@@ -156,21 +173,27 @@ int main(int argc, char** argv) {
     const std::string self = selfPath;
     setenv(kPythonVariable, kPython, 1);
 
-    std::printf("%9s %8s | %-24s | %-24s | %s\n", "rows", "file MB", "import: CPU s, peak MB",
-                "Python csv: CPU s, peak", "time, memory vs Python");
+    std::printf("%9s %7s | %-35s | %-21s | %s\n", "rows", "file MB",
+                "converter: import conv save (CPU s)", "Python csv: s, peak", "import vs Python");
+    std::printf("%9s %7s | %-35s | %-21s | %s\n", "", "", "  peak MB: after import, in all", "",
+                "time, peak memory");
     for (const int rows : sizes) {
         const std::string path = makeFile(rows);
         std::ifstream sized(path, std::ios::binary | std::ios::ate);
         const double fileMb = static_cast<double>(sized.tellg()) / 1e6;
-        const Figures ours = parse(output("'" + self + "' --run '" + path + "'"));
-        const Figures python = parse(output("python3 -c \"$" + std::string(kPythonVariable) +
-                                            "\" '" + path + "'"));
-        std::printf("%9d %8.1f | %8.3f s %9.1f MB | %8.3f s %9.1f MB | %5.2f× %5.2f×\n", rows,
-                    fileMb, ours.seconds, ours.peakKb / 1024.0, python.seconds,
-                    python.peakKb / 1024.0, ours.seconds / python.seconds,
-                    static_cast<double>(ours.peakKb) / static_cast<double>(python.peakKb));
+        const Figures ours = parseOurs(output("'" + self + "' --run '" + path + "'"));
+        const Figures python = parsePython(output("python3 -c \"$" +
+                                                  std::string(kPythonVariable) + "\" '" + path +
+                                                  "'"));
+        std::printf("%9d %7.1f | %9.3f %9.3f %9.3f %6s | %8.3f s %7.1f MB | %5.2f× %5.2f×\n",
+                    rows, fileMb, ours.importSeconds, ours.convertSeconds, ours.saveSeconds, "",
+                    python.importSeconds, python.peakKb / 1024.0,
+                    ours.importSeconds / python.importSeconds,
+                    static_cast<double>(ours.importPeakKb) / static_cast<double>(python.peakKb));
+        std::printf("%9s %7s | %9.1f %9.1f %16s |\n", "", "", ours.importPeakKb / 1024.0,
+                    ours.peakKb / 1024.0, "");
         if (ours.rows != python.rows)
-            std::printf("  rows differ: %ld imported, %ld read by Python\n", ours.rows,
+            std::printf("  rows differ: %ld in the table, %ld read by Python\n", ours.rows,
                         python.rows);
         std::remove(path.c_str());
     }
