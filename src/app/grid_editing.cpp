@@ -1,5 +1,6 @@
 #include "app/grid_editing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/grid_text.h"
@@ -49,39 +50,14 @@ private:
     bool silent_;
 };
 
-void copyRow(StringGrid& grid, int from, int to) {
-    for (int c = 0; c < grid.colCount(); ++c) grid.setCell(c, to, grid.cell(c, from));
-}
+// The grid moves its rows and columns in one step, however many follow: a
+// converter table can hold a million rows.
+void insertRow(StringGrid& grid) { grid.insertRows(grid.row() + 1); }
 
-void insertRow(StringGrid& grid) {
-    const int current = grid.row();
-    grid.setRowCount(grid.rowCount() + 1);
-    for (int r = grid.rowCount() - 1; r > current + 1; --r) copyRow(grid, r - 1, r);
-    clearRow(grid, current + 1);
-}
-
-// Columns move one row at a time: the grid stores its cells by rows, and a
-// converter table can hold a million of them.
 void insertColumn(StringGrid& grid) {
     const int current = grid.col();
-    grid.setColCount(grid.colCount() + 1);
-    const int last = grid.colCount() - 1;
-    for (int r = 0; r < grid.rowCount(); ++r) {
-        for (int c = last; c > current + 1; --c) grid.setCell(c, r, grid.cell(c - 1, r));
-        grid.setCell(current + 1, r, "");
-    }
-    for (int c = last; c > current + 1; --c) grid.setColWidth(c, grid.colWidth(c - 1));
+    grid.insertCols(current + 1);
     grid.setColWidth(current + 1, grid.colWidth(current));
-}
-
-void removeColumn(StringGrid& grid, int col) {
-    const int last = grid.colCount() - 1;
-    for (int r = 0; r < grid.rowCount(); ++r) {
-        for (int c = col; c < last; ++c) grid.setCell(c, r, grid.cell(c + 1, r));
-        grid.setCell(last, r, "");
-    }
-    for (int c = col; c < last; ++c) grid.setColWidth(c, grid.colWidth(c + 1));
-    grid.setColCount(last);
 }
 
 }  // namespace
@@ -105,12 +81,8 @@ bool GridDeleteRow(StringGrid& grid, int row) {
         return true;
     }
     const bool confirmed = dialogs.ask(kDeleteRow);
-    if (confirmed) {
-        const int last = grid.rowCount() - 1;
-        for (int r = row; r < last; ++r) copyRow(grid, r + 1, r);
-        clearRow(grid, last);
-        grid.setRowCount(last);
-    }
+    // A row beyond the last stands for the last one.
+    if (confirmed) grid.deleteRows(std::min(row, grid.rowCount() - 1));
     grid.setFocus();
     return confirmed;
 }
@@ -127,7 +99,7 @@ bool GridDeleteColumn(StringGrid& grid, int col) {
         return true;
     }
     const bool confirmed = dialogs.ask(kDeleteColumn);
-    if (confirmed) removeColumn(grid, col);
+    if (confirmed) grid.deleteCols(std::min(col, grid.colCount() - 1));
     grid.setFocus();
     return confirmed;
 }

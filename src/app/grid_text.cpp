@@ -48,8 +48,8 @@ int lineLength(const StringGrid& grid, Axis axis, int index) {
     return index >= 0 && index < grid.colCount() ? grid.rowCount() : 0;
 }
 
-const std::string& lineCell(const StringGrid& grid, Axis axis, int index, int i) {
-    return axis == Axis::Row ? grid.cell(i, index) : grid.cell(index, i);
+std::string_view lineCell(const StringGrid& grid, Axis axis, int index, int i) {
+    return axis == Axis::Row ? grid.cellView(i, index) : grid.cellView(index, i);
 }
 
 void setLineCell(StringGrid& grid, Axis axis, int index, int i, const std::string& text) {
@@ -97,7 +97,7 @@ std::vector<std::string> lineCells(const StringGrid& grid, Axis axis, int index)
     std::vector<std::string> cells;
     const int length = lineLength(grid, axis, index);
     cells.reserve(static_cast<size_t>(length));
-    for (int i = 0; i < length; ++i) cells.push_back(lineCell(grid, axis, index, i));
+    for (int i = 0; i < length; ++i) cells.emplace_back(lineCell(grid, axis, index, i));
     return cells;
 }
 

@@ -6,22 +6,18 @@
 
 namespace vt {
 
-namespace {
-const std::string kEmpty;
-}
-
 StringGrid::StringGrid(Form* form, Control* parent, std::string name)
     : Control(ControlKind::StringGrid, form, parent, std::move(name)) {
     setColor(clWindow);
-    rows_.assign(5, std::vector<std::string>(static_cast<size_t>(colCount_)));
-    colWidths_.assign(static_cast<size_t>(colCount_), defaultColWidth_);
+    cells_.setCols(5);
+    cells_.setRows(5);
+    colWidths_.assign(5, defaultColWidth_);
 }
 
 void StringGrid::setColCount(int count) {
     count = std::max(count, 1);
-    if (count == colCount_) return;
-    colCount_ = count;
-    for (auto& row : rows_) row.resize(static_cast<size_t>(count));
+    if (count == colCount()) return;
+    cells_.setCols(count);
     colWidths_.resize(static_cast<size_t>(count), defaultColWidth_);
     col_ = std::min(col_, count - 1);
     changed();
@@ -30,13 +26,60 @@ void StringGrid::setColCount(int count) {
 void StringGrid::setRowCount(int count) {
     count = std::max(count, 1);
     if (count == rowCount()) return;
-    rows_.resize(static_cast<size_t>(count), std::vector<std::string>(static_cast<size_t>(colCount_)));
+    cells_.setRows(count);
     row_ = std::min(row_, count - 1);
     changed();
 }
 
+void StringGrid::insertRows(int at, int count) {
+    if (count <= 0) return;
+    cells_.insertRows(at, count);
+    changed();
+}
+
+void StringGrid::deleteRows(int at, int count) {
+    if (at < 0 || at >= rowCount() || count <= 0) return;
+    count = std::min(count, rowCount() - at);
+    if (count == rowCount()) --count;
+    if (count <= 0) return;
+    cells_.eraseRows(at, count);
+    row_ = std::min(row_, rowCount() - 1);
+    changed();
+}
+
+void StringGrid::insertCols(int at, int count) {
+    if (count <= 0) return;
+    at = std::clamp(at, 0, colCount());
+    cells_.insertCols(at, count);
+    colWidths_.insert(colWidths_.begin() + at, static_cast<size_t>(count), defaultColWidth_);
+    changed();
+}
+
+void StringGrid::deleteCols(int at, int count) {
+    if (at < 0 || at >= colCount() || count <= 0) return;
+    count = std::min(count, colCount() - at);
+    if (count == colCount()) --count;
+    if (count <= 0) return;
+    cells_.eraseCols(at, count);
+    colWidths_.erase(colWidths_.begin() + at, colWidths_.begin() + at + count);
+    col_ = std::min(col_, colCount() - 1);
+    changed();
+}
+
+void StringGrid::setCell(int col, int row, std::string_view text) {
+    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount()) return;
+    if (cells_.get(col, row) == text) return;
+    cells_.set(col, row, text);
+    changed();
+}
+
+void StringGrid::appendRow(std::span<const std::string_view> fields) {
+    cells_.appendRow(fields);
+    changed();
+}
+
 void StringGrid::setFixedCols(int count) {
-    fixedCols_ = std::clamp(count, 0, colCount_ - 1);
+    fixedCols_ = std::clamp(count, 0, colCount() - 1);
     col_ = std::max(col_, fixedCols_);
     changed();
 }
@@ -47,19 +90,6 @@ void StringGrid::setFixedRows(int count) {
     changed();
 }
 
-const std::string& StringGrid::cell(int col, int row) const {
-    if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount()) return kEmpty;
-    return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)];
-}
-
-void StringGrid::setCell(int col, int row, const std::string& text) {
-    if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount()) return;
-    auto& target = rows_[static_cast<size_t>(row)][static_cast<size_t>(col)];
-    if (target == text) return;
-    target = text;
-    changed();
-}
-
 void StringGrid::setDefaultColWidth(int width) {
     defaultColWidth_ = width;
     std::fill(colWidths_.begin(), colWidths_.end(), width);
@@ -67,12 +97,12 @@ void StringGrid::setDefaultColWidth(int width) {
 }
 
 int StringGrid::colWidth(int col) const {
-    if (col < 0 || col >= colCount_) return defaultColWidth_;
+    if (col < 0 || col >= colCount()) return defaultColWidth_;
     return colWidths_[static_cast<size_t>(col)];
 }
 
 void StringGrid::setColWidth(int col, int width) {
-    if (col < 0 || col >= colCount_) return;
+    if (col < 0 || col >= colCount()) return;
     colWidths_[static_cast<size_t>(col)] = width;
     changed();
 }
@@ -83,7 +113,7 @@ void StringGrid::setDefaultRowHeight(int height) {
 }
 
 void StringGrid::setCol(int col) {
-    col = std::clamp(col, 0, colCount_ - 1);
+    col = std::clamp(col, 0, colCount() - 1);
     if (col_ == col) return;
     col_ = col;
     changed();

@@ -1,13 +1,19 @@
 // A grid of text cells (rows of columns), with fixed header rows and columns,
 // column widths and a current cell. Writing a cell is a plain store: no event.
-// Rows are stored as vectors, so a grid with a million rows stays cheap to
-// append to and to read by row.
+// The cells live in a CellStore (a few flat arrays), so a converter table of a
+// million rows stays cheap to fill, resize and read.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <iterator>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "controls/cell_store.h"
 #include "controls/control.h"
 
 namespace vt {
@@ -21,13 +27,60 @@ struct CellStyle {
     bool bold = false;
 };
 
+// The cells of one grid row, read in place: one text per column. Like every
+// view of the grid's text it is valid until the grid next changes.
+class GridRowCells {
+public:
+    class iterator {
+    public:
+        using value_type = std::string_view;
+        using reference = std::string_view;
+        using pointer = void;
+        using difference_type = std::ptrdiff_t;
+        using iterator_category = std::input_iterator_tag;
+        iterator(const GridRowCells* cells, int col) : cells_(cells), col_(col) {}
+        std::string_view operator*() const { return (*cells_)[col_]; }
+        iterator& operator++() {
+            ++col_;
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            ++col_;
+            return before;
+        }
+        bool operator==(const iterator& other) const { return col_ == other.col_; }
+
+    private:
+        const GridRowCells* cells_;
+        int col_;
+    };
+
+    GridRowCells(const CellStore& store, int row) : store_(&store), row_(row) {}
+    int size() const { return store_->cols(); }
+    std::string_view operator[](int col) const { return store_->get(col, row_); }
+    iterator begin() const { return {this, 0}; }
+    iterator end() const { return {this, size()}; }
+
+    // Code written when a row was a vector of strings keeps working: a copy
+    // of the row as such a vector, and comparison with one.
+    operator std::vector<std::string>() const { return {begin(), end()}; }
+    bool operator==(const std::vector<std::string>& texts) const {
+        return std::equal(begin(), end(), texts.begin(), texts.end());
+    }
+
+private:
+    const CellStore* store_;
+    int row_;
+};
+
 class StringGrid : public Control {
 public:
     static constexpr ControlKind kKind = ControlKind::StringGrid;
     StringGrid(Form* form, Control* parent, std::string name);
 
-    int colCount() const { return colCount_; }
-    int rowCount() const { return static_cast<int>(rows_.size()); }
+    int colCount() const { return cells_.cols(); }
+    int rowCount() const { return cells_.rows(); }
     // Changing a count keeps the cells that still fit and adds empty ones.
     void setColCount(int count);
     void setRowCount(int count);
@@ -37,10 +90,30 @@ public:
     void setFixedCols(int count);
     void setFixedRows(int count);
 
+    // Inserting or deleting rows (columns) moves the cells after them; the
+    // grid keeps at least one row and one column. AT and COUNT are clamped to
+    // the grid; the current cell stays in the grid. New columns get the
+    // default width; a deleted column takes its width with it.
+    void insertRows(int at, int count = 1);
+    void deleteRows(int at, int count = 1);
+    void insertCols(int at, int count = 1);
+    void deleteCols(int at, int count = 1);
+
     // A cell outside the grid reads as empty; writing one is ignored.
-    const std::string& cell(int col, int row) const;
-    void setCell(int col, int row, const std::string& text);
-    const std::vector<std::string>& rowCells(int row) const { return rows_[static_cast<size_t>(row)]; }
+    std::string cell(int col, int row) const { return std::string(cells_.get(col, row)); }
+    // The same text read in place, valid until the grid next changes.
+    std::string_view cellView(int col, int row) const { return cells_.get(col, row); }
+    void setCell(int col, int row, std::string_view text);
+    GridRowCells rowCells(int row) const { return {cells_, row}; }
+
+    // Bulk loading (an importer filling a fresh table): room for ROWS rows in
+    // all and TEXT_BYTES bytes of cell text, then rows added at the bottom,
+    // FIELDS filling the new row from column 0 (surplus fields are dropped).
+    // Nothing is allocated per row or per cell.
+    void reserveRows(int rows, size_t textBytes = 0) { cells_.reserve(rows, textBytes); }
+    void appendRow(std::span<const std::string_view> fields);
+    // Bytes the cells take, for the memory figures of the benchmarks.
+    size_t cellMemory() const { return cells_.memoryUse(); }
 
     int defaultColWidth() const { return defaultColWidth_; }
     // Sets the default and applies it to every column.
@@ -85,8 +158,7 @@ public:
     void invalidate() { changed(); }
 
 private:
-    int colCount_ = 5;
-    std::vector<std::vector<std::string>> rows_;
+    CellStore cells_;
     std::vector<int> colWidths_;
     int fixedCols_ = 1;
     int fixedRows_ = 1;

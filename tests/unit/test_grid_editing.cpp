@@ -60,7 +60,10 @@ protected:
 
     static Rows cells(const StringGrid& grid) {
         Rows result;
-        for (int r = 0; r < grid.rowCount(); ++r) result.push_back(grid.rowCells(r));
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            const GridRowCells row = grid.rowCells(r);
+            result.emplace_back(row.begin(), row.end());
+        }
         return result;
     }
 
