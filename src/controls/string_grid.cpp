@@ -142,6 +142,11 @@ void StringGrid::setRowSelect(bool rowSelect) {
     changed();
 }
 
+void StringGrid::setGridLineWidth(int width) {
+    gridLineWidth_ = width > 0 ? 1 : 0;
+    changed();
+}
+
 void StringGrid::setScrollBars(ScrollBars scrollBars) {
     scrollBars_ = scrollBars;
     changed();

@@ -136,6 +136,9 @@ public:
     void setAlwaysShowEditor(bool always);
     ScrollBars scrollBars() const { return scrollBars_; }
     void setScrollBars(ScrollBars scrollBars);
+    // Width of the lines between cells: 1, or 0 for none (the cells touch).
+    int gridLineWidth() const { return gridLineWidth_; }
+    void setGridLineWidth(int width);
     // The current cell is shown as its whole row.
     bool rowSelect() const { return rowSelect_; }
     void setRowSelect(bool rowSelect);
@@ -169,6 +172,7 @@ private:
     bool editable_ = false;
     bool alwaysShowEditor_ = false;
     ScrollBars scrollBars_ = ScrollBars::Both;
+    int gridLineWidth_ = 1;
     bool rowSelect_ = false;
 };
 

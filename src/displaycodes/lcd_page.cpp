@@ -69,9 +69,10 @@ LcdPage::LcdPage(Form& window, Control& sheet) : Page(window, sheet) {
     clearAll.setCursor(Cursor::HandPoint);
     clearAll.onClick = [this] { Image18Click(); };
 
-    // The small preview: cells of 2 × 2 pixels; its texts stay unseen. The
-    // view draws a line between cells, so the box leaves room for them.
-    pixels_ = &add<StringGrid>("sglcd2", {kEditorLeft + 154, kEditorTop + 96, lcd::kCols * 3 + 1, lcd::kRows * 3 + 1});
+    // The small preview: cells of 2 × 2 pixels with no lines between them, so
+    // it shows the character at its true size; its texts stay unseen.
+    pixels_ = &add<StringGrid>("sglcd2", {kEditorLeft + 154, kEditorTop + 96, lcd::kCols * 2 + 2, lcd::kRows * 2 + 2});
+    pixels_->setGridLineWidth(0);
     pixels_->setColCount(lcd::kCols);
     pixels_->setRowCount(lcd::kRows);
     pixels_->setFixedCols(0);

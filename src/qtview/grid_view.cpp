@@ -11,11 +11,6 @@
 
 namespace vt::qtview {
 
-namespace {
-// A cell is as wide and high as the model says plus its grid line.
-constexpr int kGridLine = 1;
-}
-
 StringGridView::StringGridView(ViewHost& host, StringGrid& grid, QWidget* parent)
     : ControlView(host, grid, new GridTable(parent)), grid_(grid),
       table_(static_cast<GridTable*>(widget())), model_(new GridTableModel(grid, table_)) {
@@ -74,17 +69,20 @@ void StringGridView::syncScrollBars() {
 }
 
 void StringGridView::syncSizes() {
-    const int rowHeight = grid_.defaultRowHeight() + kGridLine;
+    // A cell is as wide and high as the model says plus its grid line, if any.
+    const int line = grid_.gridLineWidth();
+    if (table_->showGrid() != (line > 0)) table_->setShowGrid(line > 0);
+    const int rowHeight = grid_.defaultRowHeight() + line;
     GridHeader* rows = table_->rowHeader();
     if (rows->defaultSectionSize() != rowHeight) rows->setDefaultSectionSize(rowHeight);
     for (int c = 0; c < model_->columnCount(); ++c) {
-        const int width = grid_.colWidth(model_->gridCol(c)) + kGridLine;
+        const int width = grid_.colWidth(model_->gridCol(c)) + line;
         if (table_->columnWidth(c) != width) table_->setColumnWidth(c, width);
     }
     // The headers are the fixed row and column, as high and wide as they.
     GridHeader* cols = table_->columnHeader();
     cols->setThickness(rowHeight);
-    rows->setThickness(grid_.colWidth(0) + kGridLine);
+    rows->setThickness(grid_.colWidth(0) + line);
     const bool colsShown = model_->headerRows() > 0, rowsShown = model_->headerCols() > 0;
     if (cols->isHidden() == colsShown) cols->setVisible(colsShown);
     if (rows->isHidden() == rowsShown) rows->setVisible(rowsShown);

@@ -22,6 +22,7 @@ class DisplayCodesTest : public QObject {
 private slots:
     void segmentClickLightsItAndChangesTheCode();
     void pixelPressesSetAndClearIt();
+    void previewShowsTheCharacterAtTrueSize();
 };
 
 void DisplayCodesTest::segmentClickLightsItAndChangesTheCode() {
@@ -73,6 +74,23 @@ void DisplayCodesTest::pixelPressesSetAndClearIt() {
     QTest::mouseClick(matrix->viewport(), Qt::RightButton, {}, centre);
     QCOMPARE(line->text(), QString("0x0E, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x1B, 0x20"));
     QCOMPARE(colourAt(matrix->viewport(), centre), QColor(0xC0, 0xDC, 0xC0));
+}
+
+void DisplayCodesTest::previewShowsTheCharacterAtTrueSize() {
+    GuiFixture gui;
+    gui.showSheet("TabSheet21");
+    auto* preview = gui.widget<GridTable>("sglcd2");
+    QVERIFY(preview && preview->isVisible());
+    // The "Ω" the page opens with, two screen pixels per character pixel and
+    // no lines between them: every screen pixel belongs to one cell.
+    const char* const rows[] = {".###.", "#...#", "#...#", "#...#", "#...#", ".#.#.", "##.##", "....."};
+    const QImage image = preview->viewport()->grab().toImage();
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 5; ++c)
+            for (const QPoint offset : {QPoint(0, 0), QPoint(1, 1)}) {
+                const QColor expected = rows[r][c] == '#' ? QColor(Qt::black) : QColor(0xC0, 0xDC, 0xC0);
+                QCOMPARE(image.pixelColor(QPoint(2 * c, 2 * r) + offset), expected);
+            }
 }
 
 QTEST_MAIN(DisplayCodesTest)
