@@ -41,6 +41,10 @@ void Control::changed() {
 
 bool Control::loading() const { return form_ && form_->loading(); }
 
+void Control::keepResponsive() const {
+    if (form_) form_->services().keepResponsive();
+}
+
 void Control::fire(const std::function<void()>& handler) const {
     if (handler && !loading()) handler();
 }

@@ -104,6 +104,8 @@ protected:
     Control(ControlKind kind, Form* form, Control* parent, std::string name);
     void changed();
     bool loading() const;
+    // Lets the window repaint during long work inside a control.
+    void keepResponsive() const;
     // Runs a handler unless the form is still being built.
     void fire(const std::function<void()>& handler) const;
 

@@ -76,7 +76,7 @@ RichEdit::RichEdit(Form* form, Control* parent, std::string name)
 
 void RichEdit::setLines(std::vector<std::string> lines) {
     lines_ = std::move(lines);
-    text_ = joinedText();
+    text_ = joinLines([this] { keepResponsive(); });
     changed();
 }
 
@@ -94,14 +94,22 @@ void RichEdit::clear() {
     changed();
 }
 
-std::string RichEdit::joinedText() const {
+std::string RichEdit::joinedText() const { return joinLines({}); }
+
+std::string RichEdit::joinLines(const std::function<void()>& meanwhile) const {
+    if (lines_.empty()) return {};
+    size_t size = 2 * (lines_.size() - 1);
+    for (const auto& line : lines_) size += line.size();
+    // Reserved once (not filled, which would touch the whole text before the
+    // first call): a generated text can hold a million lines, and joining
+    // them takes long enough to let the window repaint meanwhile.
+    constexpr size_t kLinesBetweenCalls = size_t{1} << 14;
     std::string text;
-    size_t size = 0;
-    for (const auto& line : lines_) size += line.size() + 2;
     text.reserve(size);
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (i) text += "\r\n";
         text += lines_[i];
+        if (meanwhile && i % kLinesBetweenCalls == kLinesBetweenCalls - 1) meanwhile();
     }
     return text;
 }

@@ -105,6 +105,9 @@ public:
     void setMaxLength(long long maxLength);
 
 private:
+    // The lines joined with CR LF, MEANWHILE called now and then.
+    std::string joinLines(const std::function<void()>& meanwhile) const;
+
     std::vector<std::string> lines_;
     bool readOnly_ = false;
     bool wordWrap_ = true;

@@ -3,6 +3,9 @@
 #include <exception>
 #include <new>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/numtext.h"
 #include "controls/failure.h"
@@ -81,12 +84,21 @@ void ConverterPage::konwersja_ukosnikClick() {
         csv::CodeOptions options;
         options.gridName = gridName_->text();
         options.layout = byRows_->checked() ? csv::CodeLayout::ByRows : csv::CodeLayout::ByColumns;
-        const csv::GeneratedCode code = csv::generateCode(
-            *table_, options,
-            [this](std::size_t done, std::size_t total) { showProgress(kConverting, done, total); });
+        // Generating is the first half of the progress shown, cutting the
+        // text into the text area's lines the second: for a large table the
+        // cutting alone takes long enough to need its own progress.
+        csv::GeneratedCode code = csv::generateCode(
+            *table_, options, [this](std::size_t done, std::size_t total) {
+                showProgress(kConverting, done, 2 * total);
+            });
         countBefore_->setText("Ilość znaków przed dod. \\ : " + countText(code.charactersBefore));
         countAfter_->setText("Ilość znaków po dodaniu \\ : " + countText(code.charactersAfter));
-        code_->setText(code.text);
+        std::vector<std::string> lines =
+            csv::splitFileLines(code.text, [this](std::size_t done, std::size_t total) {
+                showProgress(kConverting, total + done, 2 * total);
+            });
+        std::string().swap(code.text);
+        code_->setLines(std::move(lines));
         status_->setText("konwersja - OK");
     } catch (const std::exception&) {
         status_->setText("!!! - problemy z konwersją");

@@ -209,6 +209,7 @@ void ConverterPage::UpDown2Click() {
 }
 
 void ConverterPage::Button1Click() {
+    const BusyScope busy(window().services());  // a million rows move
     GridInsert(*table_, kInsertColumn);
     table_->setCol(table_->col() + 1);
     showColumnCount();
@@ -218,6 +219,7 @@ void ConverterPage::Button1Click() {
 }
 
 void ConverterPage::Button2Click() {
+    const BusyScope busy(window().services());  // a million rows move
     if (GridDeleteColumn(*table_, table_->col())) {
         showColumnCount();
         status_->setText("usunięto kolumnę");
@@ -227,6 +229,7 @@ void ConverterPage::Button2Click() {
 }
 
 void ConverterPage::Button3Click() {
+    const BusyScope busy(window().services());  // a million rows move
     GridInsert(*table_, kInsertRow);
     table_->setRow(table_->row() + 1);
     showRowCount(static_cast<std::size_t>(table_->rowCount()));
@@ -235,6 +238,7 @@ void ConverterPage::Button3Click() {
 }
 
 void ConverterPage::Button4Click() {
+    const BusyScope busy(window().services());  // a million rows move
     if (GridDeleteRow(*table_, table_->row())) {
         showRowCount(static_cast<std::size_t>(table_->rowCount()));
         status_->setText("usunięto wiersz");

@@ -18,7 +18,7 @@ bool isBlank(char c) {
 
 }  // namespace
 
-std::vector<std::string> splitFileLines(std::string_view text) {
+std::vector<std::string> splitFileLines(std::string_view text, const Progress& progress) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -27,6 +27,7 @@ std::vector<std::string> splitFileLines(std::string_view text) {
         lines.emplace_back(text.substr(start, i - start));
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         start = i + 1;
+        if (progress && lines.size() % kProgressStride == 0) progress(start, text.size());
     }
     if (start < text.size()) lines.emplace_back(text.substr(start));
     return lines;
@@ -51,13 +52,18 @@ CsvFile readCsvFile(const std::string& path, const Progress& progress) {
     while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0) {
         bytes.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
         if (progress && !error && size > 0)
-            progress(std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(size)), static_cast<std::size_t>(size));
+            progress(std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(size)), 2 * static_cast<std::size_t>(size));
     }
     if (file.bad()) {
         result.error = "cannot read " + path;
         return result;
     }
-    result.lines = splitFileLines(decodeFileText(bytes));
+    std::string text = decodeFileText(bytes);
+    std::string().swap(bytes);  // the raw bytes are no longer needed while the lines are cut
+    const std::size_t half = text.size();
+    result.lines = splitFileLines(text, [&](std::size_t done, std::size_t) {
+        if (progress) progress(half + done, 2 * half);
+    });
     return result;
 }
 
@@ -81,23 +87,33 @@ void loadIntoGrid(StringGrid& grid, const std::vector<std::string>& lines, char 
                   int columns, const Progress& progress) {
     const int rows = std::max(static_cast<int>(lines.size()), 1);
     columns = std::max(columns, 1);
-    grid.setRowCount(rows);
-    if (rows <= grid.fixedRows()) grid.setFixedRows(rows - 1);
+    const int fixedRows = grid.fixedRows();
+    const int currentRow = grid.row();
+    // The table shrinks to its first row, which is overwritten, and then grows
+    // a row at a time into room reserved at once. The first progress call
+    // comes after kProgressStride rows, so a repaint never sees fewer rows
+    // than fixed ones unless the file is that short.
+    grid.setRowCount(1);
     grid.setColCount(columns);
-    static const std::string kEmpty;
-    for (int row = 0; row < rows; ++row) {
-        const auto index = static_cast<std::size_t>(row);
-        if (index < lines.size()) {
-            std::vector<std::string> cells = lineCells(lines[index], delimiter, columns);
+    grid.reserveRows(rows);
+    std::vector<std::string_view> fields;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::vector<std::string> cells = lineCells(lines[index], delimiter, columns);
+        if (index == 0) {
             for (int col = 0; col < columns; ++col) {
                 const auto c = static_cast<std::size_t>(col);
-                grid.setCell(col, row, c < cells.size() ? cells[c] : kEmpty);
+                grid.setCell(col, 0, c < cells.size() ? std::string_view(cells[c]) : std::string_view());
             }
         } else {
-            for (int col = 0; col < columns; ++col) grid.setCell(col, row, kEmpty);
+            fields.assign(cells.begin(), cells.end());
+            grid.appendRow(fields);
         }
         report(progress, index + 1, lines.size());
     }
+    if (lines.empty())
+        for (int col = 0; col < columns; ++col) grid.setCell(col, 0, {});
+    if (rows <= fixedRows) grid.setFixedRows(rows - 1);
+    grid.setRow(std::max(std::min(currentRow, rows - 1), grid.fixedRows()));
 }
 
 }  // namespace vt::csv

@@ -20,11 +20,13 @@ struct CsvFile {
 };
 
 // Cuts decoded text into lines at CR LF, a lone CR or a lone LF; a last line
-// that is empty does not count. A NUL stays inside its line.
-std::vector<std::string> splitFileLines(std::string_view text);
+// that is empty does not count. A NUL stays inside its line. PROGRESS hears,
+// every kProgressStride lines, how many bytes of the text have been cut.
+std::vector<std::string> splitFileLines(std::string_view text, const Progress& progress = {});
 
 // The file's lines, decoded from UTF-8 (its byte-order mark dropped) or, when
-// the bytes are not UTF-8, from Windows-1250. PROGRESS hears of the bytes read.
+// the bytes are not UTF-8, from Windows-1250. PROGRESS counts twice the file's
+// size: the first half is reading the bytes, the second cutting them into lines.
 CsvFile readCsvFile(const std::string& path, const Progress& progress = {});
 
 // Removes the characters with codes 1 to 32 at both ends.

@@ -61,7 +61,7 @@ private:
 std::size_t estimatedSize(const StringGrid& grid, const CodeOptions& options) {
     std::size_t cells = 0;
     for (int row = 0; row < grid.rowCount(); ++row)
-        for (int col = 0; col < grid.colCount(); ++col) cells += grid.cell(col, row).size();
+        for (int col = 0; col < grid.colCount(); ++col) cells += grid.cellView(col, row).size();
     const auto lines = static_cast<std::size_t>(
         options.layout == CodeLayout::ByRows ? grid.rowCount() : grid.colCount());
     const auto count = static_cast<std::size_t>(grid.rowCount()) *
@@ -115,14 +115,14 @@ GeneratedCode generateCode(const StringGrid& grid, const CodeOptions& options,
         out += head;
         out += std::to_string(line);
         out += "]->DelimitedText = \"";
-        const std::string& first = byRows ? grid.cell(0, line) : grid.cell(line, 0);
+        const std::string_view first = byRows ? grid.cellView(0, line) : grid.cellView(line, 0);
         if (cellsPerLine == 1 && first.empty()) {  // an empty line would be no field at all
             writer.put('"');
             writer.put('"');
         } else {
             for (int i = 0; i < cellsPerLine; ++i) {
                 if (i > 0) writer.put(',');
-                writer.field(byRows ? grid.cell(i, line) : grid.cell(line, i));
+                writer.field(byRows ? grid.cellView(i, line) : grid.cellView(line, i));
             }
         }
         writer.endOfLine();

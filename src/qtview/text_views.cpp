@@ -176,19 +176,25 @@ void RichEditView::takeUserText() {
     shownText_ = richEdit_.text();
 }
 
-void RichEditView::fillInPieces(const QString& text) {
-    constexpr qsizetype kPiece = qsizetype{1} << 18;
+void RichEditView::fillInPieces(const std::string& text) {
+    // Each piece is converted and inserted on its own, so no step holds the
+    // window for long and no copy of the whole text is made here. Pieces end
+    // after a line break, which keeps CR LF pairs and UTF-8 sequences whole.
+    constexpr std::size_t kPiece = std::size_t{1} << 18;
     constexpr qint64 kRepaintMs = 100;
     filling_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     widget_->clear();
     QTextCursor cursor(widget_->document());
     QElapsedTimer sinceRepaint;
     sinceRepaint.start();
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = std::min(text.size(), start + kPiece);
-        if (end < text.size() && text[end - 1].isHighSurrogate()) ++end;
-        cursor.insertText(text.mid(start, end - start));
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t breakAt = text.find('\n', std::min(text.size(), start + kPiece));
+        const std::size_t end = breakAt == std::string::npos ? text.size() : breakAt + 1;
+        QString piece = QString::fromUtf8(text.data() + start, static_cast<qsizetype>(end - start));
+        piece.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        cursor.insertText(piece);
         start = end;
         if (sinceRepaint.elapsed() >= kRepaintMs) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -207,13 +213,14 @@ void RichEditView::syncContent() {
                                                   : QPlainTextEdit::NoWrap);
     if (richEdit_.text() == shownText_) return;
     shownText_ = richEdit_.text();
-    QString text = toQString(shownText_);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    constexpr qsizetype kLongText = qsizetype{1} << 20;
-    if (text.size() > kLongText)
-        fillInPieces(text);
-    else
+    constexpr std::size_t kLongText = std::size_t{1} << 20;
+    if (shownText_.size() > kLongText) {
+        fillInPieces(shownText_);
+    } else {
+        QString text = toQString(shownText_);
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         widget_->setPlainText(text);
+    }
     edited_ = false;
 }
 

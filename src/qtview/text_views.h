@@ -82,7 +82,7 @@ private:
     // click on a button takes it), not on every key: the text may be long.
     void takeUserText();
     // A long text goes in piece by piece, the window painting meanwhile.
-    void fillInPieces(const QString& text);
+    void fillInPieces(const std::string& text);
 
     RichEdit& richEdit_;
     QPlainTextEdit* widget_;
