@@ -81,6 +81,9 @@ void ComboBoxView::makeEditable(bool editable) {
     // The model completes typed text itself (a name box): no Qt completion.
     widget_->setCompleter(nullptr);
     widget_->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    // Typed keys reach the combo box, the focus widget, which hands them to
+    // its line edit by a direct call that no filter on the line edit sees.
+    widget_->installEventFilter(this);
     widget_->lineEdit()->installEventFilter(this);
 }
 
@@ -117,7 +120,7 @@ void ComboBoxView::showSelection(QLineEdit* line) {
 }
 
 bool ComboBoxView::eventFilter(QObject* watched, QEvent* event) {
-    if (widget_->isEditable() && watched == widget_->lineEdit() &&
+    if (widget_->isEditable() && (watched == widget_ || watched == widget_->lineEdit()) &&
         event->type() == QEvent::KeyPress)
         return routeKey(static_cast<QKeyEvent*>(event));
     return ControlView::eventFilter(watched, event);

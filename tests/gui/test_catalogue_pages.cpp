@@ -97,8 +97,11 @@ void CataloguePagesTest::typedPrefixCompletesTheName() {
     const auto& masterTable = gui.form().get<vt::StringGrid>(master.toStdString());
     QCOMPARE(shownColumn(table, 1), masterRow(masterTable, 1));
 
+    // Keys go to the combo box, as the keyboard's do: it has the focus.
     QLineEdit* line = combo->lineEdit();
-    GuiFixture::typeInto(line, typed);
+    combo->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(combo, typed);
     QCOMPARE(line->text(), shown);
     QCOMPARE(line->selectedText(), highlighted);
     QCOMPARE(line->cursorPosition(), shown.size());
@@ -110,7 +113,7 @@ void CataloguePagesTest::typedPrefixCompletesTheName() {
 
     // Backspace takes the highlighted rest away and lets the name go: the
     // value column shows the titles.
-    QTest::keyClick(line, Qt::Key_Backspace);
+    QTest::keyClick(combo, Qt::Key_Backspace);
     QCOMPARE(line->text(), typed);
     QVERIFY(!line->hasSelectedText());
     QCOMPARE(shownColumn(table, 1), masterRow(masterTable, 0));
