@@ -63,7 +63,8 @@ size_t CellStore::footprint(const Slot& slot) const {
 CellStore::Slot CellStore::store(std::string_view text) {
     Slot slot;
     if (text.size() <= kShortMax) {
-        std::memcpy(slot.bytes, text.data(), text.size());
+        // An empty view may carry a null pointer, which memcpy may not take.
+        if (!text.empty()) std::memcpy(slot.bytes, text.data(), text.size());
         slot.bytes[7] = static_cast<unsigned char>(text.size());
         return slot;
     }

@@ -120,8 +120,10 @@ void ComboBoxView::showSelection(QLineEdit* line) {
 }
 
 bool ComboBoxView::eventFilter(QObject* watched, QEvent* event) {
-    if (widget_->isEditable() && (watched == widget_ || watched == widget_->lineEdit()) &&
-        event->type() == QEvent::KeyPress)
+    // The type first: while the combo box is being destroyed its filter still
+    // sees events, and it is no longer a combo box to ask.
+    if (event->type() == QEvent::KeyPress && widget_->isEditable() &&
+        (watched == widget_ || watched == widget_->lineEdit()))
         return routeKey(static_cast<QKeyEvent*>(event));
     return ControlView::eventFilter(watched, event);
 }
