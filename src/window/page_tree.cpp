@@ -19,7 +19,9 @@ const std::vector<NotebookEntry>& notebookTable() {
     static const std::vector<NotebookEntry> table = {
         {"PageControl1", "Form1", {0, 0, kWindowWidth, kWindowHeight}, "TabSheet1",
          TabStyle::FlatButtons, TabPosition::Top, false,
-         {{"TabSheet1", "Elektronika"}, {"TabSheet60", "*.Tabulon\xC2\xA9"}}},
+         {{"TabSheet1", "Elektronika"},
+          {"TabSheet60", "*.Tabulon\xC2\xA9"},
+          {"TabSheet62", "Dobór"}}},
         {"PageControl7", "Panel17", {0, 0, kLeftWidth, 280}, "TabSheet26", TabStyle::Tabs,
          TabPosition::Top, true,
          {{"TabSheet24", "Oznaczenia R"},
@@ -85,6 +87,13 @@ const std::vector<NotebookEntry>& notebookTable() {
         {"PageControl9", "TabSheet35", {0, 0, kMiddleWidth - 4, 380}, "TabSheet38", TabStyle::Tabs,
          TabPosition::Left, true,
          {{"TabSheet36", "555 budowa"}, {"TabSheet38", "555, 556"}}},
+        {"PageControl16", "TabSheet62", {0, 0, kWindowWidth, kColumnHeight}, "TabSheet63",
+         TabStyle::Tabs, TabPosition::Top, false,
+         {{"TabSheet63", "Wartość → paski"},
+          {"TabSheet64", "Kod kondensatora"},
+          {"TabSheet65", "Dobór rezystorów"},
+          {"TabSheet66", "Dzielnik z szeregu E"},
+          {"TabSheet67", "Wyszukiwarka tranzystorów"}}},
     };
     return table;
 }

@@ -375,7 +375,7 @@ TEST(Runner, AMissingScriptOrWindowIsAFailure) {
 }
 
 TEST(Runner, RunsAgainstTheMainWindow) {
-    std::istringstream in("expect Form1 Voltana\nexpect PageControl1.count 2\n");
+    std::istringstream in("expect Form1 Voltana\nexpect PageControl1.count 3\n");
     std::ostringstream out;
     const Tally tally = runScript(in, "t.vts", {}, out, [](Services& services) {
         return std::unique_ptr<Form>(createMainWindow(services));
