@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
+#include "controls/utf8.h"
+
 namespace vt {
 
 namespace {
-
-// Length of the UTF-8 sequence that starts at text[at], cut short at the end
-// of the text or at a byte that cannot continue it.
-size_t sequenceLength(const std::string& text, size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    for (size_t i = 1; i < length; ++i)
-        if (at + i >= text.size() || (static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
-            return i;
-    return length;
-}
 
 char32_t decode(const std::string& text, size_t at, size_t length) {
     const auto lead = static_cast<unsigned char>(text[at]);
@@ -38,9 +29,7 @@ char32_t foldCase(char32_t c) {
 
 // Byte offset of character POSITION (clamped to the text's end).
 size_t byteOffset(const std::string& text, int position) {
-    size_t at = 0;
-    for (int i = 0; i < position && at < text.size(); ++i) at += sequenceLength(text, at);
-    return at;
+    return utf8ByteOffset(text, static_cast<size_t>(std::max(position, 0)));
 }
 
 int firstMatch(const std::vector<std::string>& items, const std::string& typed) {
@@ -52,9 +41,7 @@ int firstMatch(const std::vector<std::string>& items, const std::string& typed) 
 }  // namespace
 
 int characterCount(const std::string& text) {
-    int count = 0;
-    for (size_t at = 0; at < text.size(); at += sequenceLength(text, at)) ++count;
-    return count;
+    return static_cast<int>(utf8CharacterCount(text));
 }
 
 bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
@@ -62,8 +49,8 @@ bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) 
     size_t p = 0;
     while (p < prefix.size()) {
         if (t >= text.size()) return false;
-        const size_t tl = sequenceLength(text, t);
-        const size_t pl = sequenceLength(prefix, p);
+        const size_t tl = utf8SequenceLength(text, t);
+        const size_t pl = utf8SequenceLength(prefix, p);
         if (foldCase(decode(text, t, tl)) != foldCase(decode(prefix, p, pl))) return false;
         t += tl;
         p += pl;

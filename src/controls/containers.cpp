@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "controls/form.h"
+#include "controls/utf8.h"
 
 namespace vt {
 
 int estimateTextWidth(const std::string& text, int pointSize) {
-    int codePoints = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++codePoints;
+    const int codePoints = static_cast<int>(utf8CharacterCount(text));
     // A generous average advance of the 8-point sans font, so that the real
     // text always fits the space worked out here.
     return (codePoints * 6 * pointSize + 7) / 8;

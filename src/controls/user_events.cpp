@@ -1,16 +1,10 @@
 #include "controls/user_events.h"
 
+#include "controls/utf8.h"
+
 namespace vt::user {
 
 namespace {
-
-// Length of the UTF-8 sequence that starts with this byte.
-size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
 
 // Whether the track bar stands at the end the wheel turns it to (up: the maximum).
 bool atEnd(const TrackBar& bar, bool up) {
@@ -29,16 +23,8 @@ bool type(Edit& edit, const std::string& text) {
     if (!reachable(edit) || edit.readOnly()) return false;
     // The field takes no more characters than its limit, as when typing.
     std::string accepted = text;
-    if (edit.maxLength() > 0) {
-        int codePoints = 0;
-        for (size_t i = 0; i < accepted.size(); ++i) {
-            if ((static_cast<unsigned char>(accepted[i]) & 0xC0) == 0x80) continue;
-            if (++codePoints > edit.maxLength()) {
-                accepted.erase(i);
-                break;
-            }
-        }
-    }
+    if (edit.maxLength() > 0)
+        accepted.erase(utf8ByteOffset(accepted, static_cast<size_t>(edit.maxLength())));
     edit.form().dispatch([&] { edit.setText(accepted); });
     return true;
 }
@@ -100,7 +86,7 @@ bool typeKeys(ComboBox& combo, const std::string& keys) {
     if (!reachable(combo) || combo.style() != ComboStyle::DropDown) return false;
     Form& form = combo.form();
     for (size_t i = 0; i < keys.size();) {
-        const size_t length = sequenceLength(static_cast<unsigned char>(keys[i]));
+        const size_t length = utf8SequenceLength(keys, i);
         std::string key = keys.substr(i, length);
         i += length;
         form.dispatch([&] {

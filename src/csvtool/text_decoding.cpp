@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "controls/utf8.h"
+
 namespace vt::csv {
 
 namespace {
@@ -100,10 +102,7 @@ std::string decodeFileText(std::string_view bytes) {
 }
 
 std::size_t countCharacters(std::string_view utf8) {
-    std::size_t count = 0;
-    for (char c : utf8)
-        if (!isContinuation(static_cast<unsigned char>(c))) ++count;
-    return count;
+    return utf8CharacterCount(utf8);
 }
 
 }  // namespace vt::csv

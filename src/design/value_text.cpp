@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/numtext.h"
+#include "controls/utf8.h"
 
 namespace vt {
 
@@ -57,13 +58,6 @@ std::string withoutOhms(std::string text) {
     return text;
 }
 
-size_t utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    return 4;
-}
-
 double roundedToDigits(double value, int digits) {
     if (value == 0 || !std::isfinite(value)) return value;
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
@@ -107,7 +101,7 @@ std::optional<double> parseNumberWithPrefix(const std::string& text, Quantity qu
             ++i;
             continue;
         }
-        const size_t length = std::min(utf8Length(static_cast<unsigned char>(c)), text.size() - i);
+        const size_t length = utf8SequenceLength(text, i);
         const auto letterFactor = typedFactor(text.substr(i, length), quantity);
         if (!letterFactor || factor) return std::nullopt;
         factor = letterFactor;

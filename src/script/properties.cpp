@@ -1,5 +1,8 @@
 #include "script/properties.h"
 
+#include <algorithm>
+
+#include "controls/utf8.h"
 #include "script/tokens.h"
 
 namespace vt::script {
@@ -19,11 +22,7 @@ std::string joined(const std::vector<std::string>& items, const char* separator)
 
 // The first COUNT characters (code points) of a UTF-8 text.
 std::string utf8Prefix(const std::string& text, int count) {
-    size_t at = 0;
-    for (int i = 0; i < count && at < text.size(); ++i)
-        do ++at;
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
-    return text.substr(0, at);
+    return text.substr(0, utf8ByteOffset(text, static_cast<size_t>(std::max(count, 0))));
 }
 
 std::vector<std::string> tabCaptions(const PageControl& notebook) {
