@@ -162,12 +162,19 @@ void TransistorSearchPage::tsSearchClick() {
     showResults();
 }
 
+std::optional<int> TransistorSearchPage::chosenRecord() const {
+    const int index = results_->row() - 1;
+    if (index < 0 || index >= static_cast<int>(found_.size())) return std::nullopt;
+    return found_[static_cast<size_t>(index)];
+}
+
 void TransistorSearchPage::showResults() {
     const int rows = static_cast<int>(found_.size());
     // A grid with a fixed row keeps one more, empty, when nothing is found.
     results_->setRowCount(std::max(rows, 1) + 1);
     for (int row = 0; row < rows; ++row) {
-        const TransistorRecord& record = transistors_->records()[found_[row]];
+        const auto index = static_cast<size_t>(found_[static_cast<size_t>(row)]);
+        const TransistorRecord& record = transistors_->records()[index];
         const std::string cells[kResultCols] = {
             record.type(),        kindName(record.kind),  record.package(),
             record.voltageText(), record.currentText(),   record.powerText(),
@@ -180,15 +187,15 @@ void TransistorSearchPage::showResults() {
 }
 
 void TransistorSearchPage::showRecord() {
-    const int index = results_->row() - 1;
-    if (index < 0 || index >= static_cast<int>(found_.size())) {
+    const std::optional<int> chosen = chosenRecord();
+    if (!chosen) {
         for (int row = 0; row < kRecordRows; ++row) {
             record_->setCell(0, row, "");
             record_->setCell(1, row, "");
         }
         return;
     }
-    const TransistorRecord& record = transistors_->records()[found_[index]];
+    const TransistorRecord& record = transistors_->records()[static_cast<size_t>(*chosen)];
     const std::vector<std::string>& titles = record.catalogue->titles;
     for (int row = 0; row < kRecordRows; ++row) {
         const auto at = static_cast<size_t>(row);

@@ -30,6 +30,10 @@ private:
     void showRecord();
     // The filter from the fields; nothing when one of them cannot be read.
     std::optional<TransistorFilter> filterFromFields() const;
+    // The record index of the list's current row, if the list has one.
+    std::optional<int> chosenRecord() const;
+    // The found records into the list, its first row chosen: what the page
+    // shows depends on the filters alone, not on the rows chosen before.
     void showResults();
 
     ComboBox* kind_ = nullptr;           // tsKind, "wszystkie" or a kind
