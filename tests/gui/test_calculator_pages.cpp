@@ -108,6 +108,12 @@ void CalculatorPagesTest::typingRecalculates_data() {
         << "TabSheet16" << "Edit102" << "3" << "Label260" << "28,27" << "Label259" << "";
     QTest::newRow("Geometria: not a number")
         << "TabSheet16" << "Edit98" << "x" << "Label380" << "10" << "Label259" << "!!!";
+    // Wyszukiwarka tranzystorów: 204 of the 752 types stand 100 V or more; a
+    // limit that cannot be read empties the list and its count.
+    QTest::newRow("Wyszukiwarka: at least 100 V")
+        << "TabSheet67" << "tsMinVoltage" << "100" << "tsCount" << "znaleziono: 204" << "tsMarker" << "";
+    QTest::newRow("Wyszukiwarka: not a number")
+        << "TabSheet67" << "tsMinPower" << "1W?" << "tsCount" << "" << "tsMarker" << "!!!";
 }
 
 void CalculatorPagesTest::typingRecalculates() {

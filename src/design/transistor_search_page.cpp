@@ -1,0 +1,207 @@
+#include "design/transistor_search_page.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "app/grid_text.h"
+
+namespace vt {
+
+namespace {
+
+constexpr const char* kAnyKind = "wszystkie";
+constexpr const char* kAnyPackage = "dowolna";
+constexpr const char* kCountPrefix = "znaleziono: ";
+
+constexpr int kResultTitleRow = 0;
+constexpr int kRowHeight = 17;
+constexpr int kRecordRows = 16;  // one per catalogue column
+
+// The list's columns: the type, its kind and package, then the ratings the
+// filters compare, as the catalogue writes them.
+struct ResultColumn {
+    const char* title;
+    int width;
+};
+constexpr ResultColumn kResultColumns[] = {
+    {"Typ", 84}, {"Rodzaj", 72}, {"Obudowa", 72}, {"UCE/UDS", 62},
+    {"IC/ID", 62}, {"Ptot", 62}, {"RDS(on)/hfe", 84},
+};
+constexpr int kResultCols = static_cast<int>(std::size(kResultColumns));
+
+// An empty field sets no condition; false when the text is no value (a
+// range such as "1/2" is no limit either).
+bool readLimit(const Edit& field, Unit unit, std::optional<double>& limit) {
+    limit.reset();
+    const std::string& text = field.text();
+    if (text.find_first_not_of(" \t") == std::string::npos) return true;
+    if (text.find('/') != std::string::npos) return false;
+    limit = readCatalogueValue(text, unit);
+    return limit.has_value();
+}
+
+}  // namespace
+
+// Filters on top in two rows (choices left, limits right), the marker after
+// them; below, the list with its count, and the chosen record on its right.
+TransistorSearchPage::TransistorSearchPage(Form& window, Control& sheet) : Page(window, sheet) {
+    heading(8, 6, "Wyszukiwarka tranzystorów");
+
+    label({}, 8, 36, "Rodzaj:");
+    kind_ = &add<ComboBox>("tsKind", {70, 32, 110, 21});
+    kind_->setStyle(ComboStyle::DropDownList);
+    kind_->setHint("Rodzaj tranzystora: bipolarny NPN lub PNP, MOSFET z kanałem N lub P, JFET");
+    kind_->onChange = [this] { tsSearchClick(); };
+
+    label({}, 8, 64, "Obudowa:");
+    package_ = &add<ComboBox>("tsPackage", {70, 60, 110, 21});
+    package_->setStyle(ComboStyle::DropDownList);
+    package_->setHint("Obudowa tak, jak ją podaje katalog");
+    package_->setDropDownCount(20);
+    package_->onChange = [this] { tsSearchClick(); };
+
+    label({}, 200, 36, "UCE/UDS min [V]:");
+    minVoltage_ = &inputField("tsMinVoltage", {318, 32, 64, 21}, "",
+                              "Najmniejsze dopuszczalne napięcie kolektor-emiter lub dren-źródło");
+    label({}, 200, 64, "IC/ID min [A]:");
+    minCurrent_ = &inputField("tsMinCurrent", {318, 60, 64, 21}, "",
+                              "Najmniejszy dopuszczalny prąd kolektora lub drenu, np. 500m");
+    label({}, 400, 36, "Ptot min [W]:");
+    minPower_ = &inputField("tsMinPower", {512, 32, 64, 21}, "",
+                            "Najmniejsza dopuszczalna moc strat, np. 800m");
+    label({}, 400, 64, "RDS(on) max [Ω]:");
+    maxOnResistance_ =
+        &inputField("tsMaxRdsOn", {512, 60, 64, 21}, "",
+                    "Największa rezystancja kanału w stanie włączenia; tylko tranzystory polowe");
+    marker_ = &marker("tsMarker", 588, 36);
+
+    auto& note = label({}, 8, 90,
+                       "Puste pole – bez warunku. Liczby także z literą mnożnika: 500m, 1,5k. "
+                       "Wartości nieodczytane z katalogu nie spełniają żadnego warunku.");
+    restyle(note, FontChange().color(clGray));
+
+    count_ = &label("tsCount", 8, 114, "znaleziono: 0");
+    results_ = &add<StringGrid>("tsResults", {8, 132, 522, 478});
+    results_->setColCount(kResultCols);
+    results_->setRowCount(2);
+    results_->setFixedCols(0);
+    results_->setFixedRows(1);
+    for (int col = 0; col < kResultCols; ++col) {
+        results_->setColWidth(col, kResultColumns[col].width);
+        results_->setCell(col, kResultTitleRow, kResultColumns[col].title);
+    }
+    results_->setDefaultRowHeight(kRowHeight);
+    results_->setColor(clBtnFace);
+    results_->setCol(0);
+    results_->setRowSelect(true);
+    results_->setScrollBars(ScrollBars::Vertical);
+    results_->setHint("Wybierz tranzystor, aby zobaczyć wszystkie jego dane");
+    results_->onCurrentRowChange = [this](int) { showRecord(); };
+
+    label({}, 546, 114, "Dane z katalogu:");
+    record_ = &add<StringGrid>("tsRecord", {546, 132, 258, kRecordRows * (kRowHeight + 1) + 4});
+    record_->setColCount(2);
+    record_->setRowCount(kRecordRows);
+    record_->setFixedRows(1);
+    record_->setFixedCols(0);
+    record_->setColWidth(0, 120);
+    record_->setColWidth(1, 134);
+    record_->setDefaultRowHeight(kRowHeight);
+    record_->setColor(clBtnFace);
+    record_->setScrollBars(ScrollBars::None);
+    // The current cell in the title row: no value looks chosen.
+    record_->setRow(0);
+
+    calculation("tsSearch", {minVoltage_, minCurrent_, minPower_, maxOnResistance_},
+                [this] { tsSearchClick(); });
+}
+
+void TransistorSearchPage::start() {
+    transistors_ = &builtInTransistors();
+    std::vector<std::string> kinds = {kAnyKind};
+    for (TransistorKind kind : searchableKinds()) kinds.push_back(kindName(kind));
+    kind_->setItems(std::move(kinds));
+    kind_->setItemIndex(0);
+
+    packages_ = transistors_->packages();
+    std::vector<std::string> packageItems = {kAnyPackage};
+    packageItems.insert(packageItems.end(), packages_.begin(), packages_.end());
+    package_->setItems(std::move(packageItems));
+    package_->setItemIndex(0);
+
+    tsSearchClick();
+}
+
+std::optional<TransistorFilter> TransistorSearchPage::filterFromFields() const {
+    TransistorFilter filter;
+    const int kindIndex = kind_->itemIndex();
+    if (kindIndex > 0) filter.kind = searchableKinds()[static_cast<size_t>(kindIndex - 1)];
+    const int packageIndex = package_->itemIndex();
+    if (packageIndex > 0) filter.package = packages_[static_cast<size_t>(packageIndex - 1)];
+    if (!readLimit(*minVoltage_, Unit::Volt, filter.minVoltage) ||
+        !readLimit(*minCurrent_, Unit::Ampere, filter.minCurrent) ||
+        !readLimit(*minPower_, Unit::Watt, filter.minPower) ||
+        !readLimit(*maxOnResistance_, Unit::Ohm, filter.maxOnResistance))
+        return std::nullopt;
+    return filter;
+}
+
+void TransistorSearchPage::tsSearchClick() {
+    if (!transistors_) return;  // the catalogues are read at start
+    const std::optional<TransistorFilter> filter = filterFromFields();
+    if (filter) {
+        clearMarker(*marker_);
+        found_ = search(transistors_->records(), *filter);
+        count_->setText(kCountPrefix + std::to_string(found_.size()));
+    } else {
+        showMarker(*marker_);
+        found_.clear();
+        count_->setText("");
+    }
+    showResults();
+}
+
+std::optional<int> TransistorSearchPage::chosenRecord() const {
+    const int index = results_->row() - 1;
+    if (index < 0 || index >= static_cast<int>(found_.size())) return std::nullopt;
+    return found_[static_cast<size_t>(index)];
+}
+
+void TransistorSearchPage::showResults() {
+    const int rows = static_cast<int>(found_.size());
+    // A grid with a fixed row keeps one more, empty, when nothing is found.
+    results_->setRowCount(std::max(rows, 1) + 1);
+    for (int row = 0; row < rows; ++row) {
+        const auto index = static_cast<size_t>(found_[static_cast<size_t>(row)]);
+        const TransistorRecord& record = transistors_->records()[index];
+        const std::string cells[kResultCols] = {
+            record.type(),        kindName(record.kind),  record.package(),
+            record.voltageText(), record.currentText(),   record.powerText(),
+            record.detailText()};
+        for (int col = 0; col < kResultCols; ++col) results_->setCell(col, row + 1, cells[col]);
+    }
+    if (rows == 0) clearRow(*results_, 1);
+    results_->setRow(1);
+    showRecord();
+}
+
+void TransistorSearchPage::showRecord() {
+    const std::optional<int> chosen = chosenRecord();
+    if (!chosen) {
+        for (int row = 0; row < kRecordRows; ++row) {
+            record_->setCell(0, row, "");
+            record_->setCell(1, row, "");
+        }
+        return;
+    }
+    const TransistorRecord& record = transistors_->records()[static_cast<size_t>(*chosen)];
+    const std::vector<std::string>& titles = record.catalogue->titles;
+    for (int row = 0; row < kRecordRows; ++row) {
+        const auto at = static_cast<size_t>(row);
+        record_->setCell(0, row, at < titles.size() ? titles[at] : "");
+        record_->setCell(1, row, at < record.cells().size() ? record.cells()[at] : "");
+    }
+}
+
+}  // namespace vt
