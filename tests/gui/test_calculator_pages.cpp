@@ -108,6 +108,14 @@ void CalculatorPagesTest::typingRecalculates_data() {
         << "TabSheet16" << "Edit102" << "3" << "Label260" << "28,27" << "Label259" << "";
     QTest::newRow("Geometria: not a number")
         << "TabSheet16" << "Edit98" << "x" << "Label380" << "10" << "Label259" << "!!!";
+    // Kod kondensatora: 104K is 100 nF; a letter that is neither a prefix nor
+    // a tolerance empties the results; 4,75 nF gets the code of 4,8 nF.
+    QTest::newRow("Kod kondensatora: 104K")
+        << "TabSheet64" << "ccMarking" << "104K" << "ccNanofarads" << "100" << "ccMarker" << "";
+    QTest::newRow("Kod kondensatora: not a marking")
+        << "TabSheet64" << "ccMarking" << "47A3" << "ccPicofarads" << "" << "ccMarker" << "!!!";
+    QTest::newRow("Kod kondensatora: 4,75 nF")
+        << "TabSheet64" << "ccValue" << "4,75n" << "ccCode" << "482" << "ccMarker" << "";
 }
 
 void CalculatorPagesTest::typingRecalculates() {
