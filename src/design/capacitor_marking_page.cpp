@@ -27,7 +27,7 @@ std::vector<std::string> letterItems() {
 CapacitorMarkingPage::CapacitorMarkingPage(Form& window, Control& sheet) : Page(window, sheet) {
     heading(8, 6, "Kod kondensatora");
     marker_ = &marker("ccMarker", 140, 6);
-    picture({}, {430, 30, 260, 150}, "capacitor_marking.svg",
+    picture({}, {430, 30, 260, 176}, "capacitor_marking.svg",
             "Kondensator ceramiczny z kodem 104K i foliowy z zapisem 4n7J");
 
     heading(8, 34, "Oznaczenie → pojemność");
