@@ -85,8 +85,33 @@ std::optional<std::string> toleranceMeaning(char letter) {
     return std::nullopt;
 }
 
+std::optional<double> voltageCodeVolts(const std::string& code) {
+    struct Figure {
+        char letter;
+        double volts;  // at the power digit 0
+    };
+    static const Figure figures[] = {
+        {'A', 1},   {'Q', 1.1}, {'B', 1.25}, {'C', 1.6}, {'Z', 1.8}, {'D', 2},   {'P', 2.2},
+        {'E', 2.5}, {'F', 3.15}, {'V', 3.5}, {'G', 4},   {'W', 4.5}, {'H', 5},   {'J', 6.3},
+        {'K', 8}};
+    if (code.size() != 2 || code[0] < '0' || code[0] > '3') return std::nullopt;
+    for (const Figure& figure : figures)
+        if (figure.letter == code[1])
+            return significant(figure.volts * std::pow(10.0, code[0] - '0'), 12);
+    return std::nullopt;
+}
+
 std::optional<Marking> readMarking(const std::string& typed) {
-    const std::string text = trimmed(typed);
+    const std::string whole = trimmed(typed);
+    const size_t blank = whole.find(' ');
+    if (blank != std::string::npos) {
+        const auto volts = voltageCodeVolts(trimmed(whole.substr(blank)));
+        if (!volts) return std::nullopt;
+        auto marking = readMarking(whole.substr(0, blank));
+        if (marking) marking->volts = volts;
+        return marking;
+    }
+    const std::string& text = whole;
     if (text.empty()) return std::nullopt;
 
     const std::string body = text.substr(0, text.size() - 1);
@@ -94,17 +119,17 @@ std::optional<Marking> readMarking(const std::string& typed) {
     const bool endsInTolerance = toleranceMeaning(last).has_value();
 
     if (allDigits(text)) {
-        if (const auto value = digitsValue(text)) return Marking{*value, std::nullopt};
+        if (const auto value = digitsValue(text)) return Marking{*value, {}, {}};
         return std::nullopt;
     }
     if (endsInTolerance && allDigits(body)) {
-        if (const auto value = digitsValue(body)) return Marking{*value, last};
+        if (const auto value = digitsValue(body)) return Marking{*value, last, {}};
         return std::nullopt;
     }
     // The whole text first, so that the "F" of "100nF" stays the unit.
-    if (const auto value = letterNotation(text)) return Marking{*value, std::nullopt};
+    if (const auto value = letterNotation(text)) return Marking{*value, {}, {}};
     if (endsInTolerance)
-        if (const auto value = letterNotation(body)) return Marking{*value, last};
+        if (const auto value = letterNotation(body)) return Marking{*value, last, {}};
     return std::nullopt;
 }
 

@@ -11,6 +11,10 @@
 // A tolerance letter may follow, in capitals as printed: "104K", "4n7J". After
 // a letter notation "F" is the farad sign ("4n7F"); after digits it is the
 // ±1 % letter ("104F"). Lower-case letters are prefixes, never tolerances.
+// A voltage code may follow after a blank, "104K 2A": a digit 0–3, the power
+// of ten, and a letter for the leading figures (A 1, Q 1,1, B 1,25, C 1,6,
+// Z 1,8, D 2, P 2,2, E 2,5, F 3,15, V 3,5, G 4, W 4,5, H 5, J 6,3, K 8), so
+// "1H" is 50 V and "0J" 6,3 V.
 #pragma once
 
 #include <optional>
@@ -32,10 +36,15 @@ std::optional<std::string> toleranceMeaning(char letter);
 struct Marking {
     double picofarads;
     std::optional<char> tolerance;
+    std::optional<double> volts;
 };
 
+// The rated voltage of a voltage code ("2A" 100 V); nothing for another text.
+std::optional<double> voltageCodeVolts(const std::string& code);
+
 // Nothing for text that is no marking: empty, four digits, a letter that is
-// neither a prefix nor a tolerance ("47A3"), two prefixes ("4n7n"), zero.
+// neither a prefix nor a tolerance ("47A3"), two prefixes ("4n7n"), zero, an
+// unknown voltage code or more than one after the marking.
 std::optional<Marking> readMarking(const std::string& text);
 
 // A typed value in picofarads: a letter notation ("4,7n", "100nF", "0,1u",

@@ -27,15 +27,16 @@ std::vector<std::string> letterItems() {
 CapacitorMarkingPage::CapacitorMarkingPage(Form& window, Control& sheet) : Page(window, sheet) {
     heading(8, 6, "Kod kondensatora");
     marker_ = &marker("ccMarker", 140, 6);
-    picture({}, {430, 30, 260, 176}, "capacitor_marking.svg",
+    picture({}, {470, 30, 260, 176}, "capacitor_marking.svg",
             "Kondensator ceramiczny z kodem 104K i foliowy z zapisem 4n7J");
 
     heading(8, 34, "Oznaczenie → pojemność");
     label({}, 8, 60, "Oznaczenie:");
     marking_ = &inputField("ccMarking", {110, 56, 90, 21}, "473",
                            "Napis z obudowy: kod 473, z literą tolerancji 104K, "
-                           "zapis literowy 4n7 lub p47, albo sama liczba pF (47)");
-    label({}, 210, 60, "np. 473, 104K, 229, 4n7J, p47, 47");
+                           "zapis literowy 4n7 lub p47, albo sama liczba pF (47); "
+                           "po odstępie kod napięcia (104K 2A)");
+    label({}, 210, 60, "np. 473, 104K, 229, 4n7J, p47, 47, 104K 2A");
     label({}, 8, 88, "Pojemność:");
     picofarads_ = &resultField("ccPicofarads", {110, 84, 110, 21}, "",
                                "Pojemność w pikofaradach");
@@ -49,32 +50,37 @@ CapacitorMarkingPage::CapacitorMarkingPage(Form& window, Control& sheet) : Page(
     label({}, 8, 166, "Tolerancja:");
     tolerance_ = &resultField("ccTolerance", {110, 162, 110, 21}, "",
                               "Tolerancja według litery po kodzie");
-    label({}, 8, 192,
+    label({}, 8, 192, "Napięcie:");
+    voltage_ = &resultField("ccVoltage", {110, 188, 110, 21}, "",
+                            "Napięcie znamionowe według kodu po odstępie (2A = 100 V)");
+    label({}, 8, 218,
           "Trzecia cyfra kodu to liczba zer; 8 oznacza ×0,01, 9 oznacza ×0,1 (229 = 2,2 pF).");
-    label({}, 8, 208,
+    label({}, 8, 234,
           "Litery B, C, D to tolerancja w pF (dla pojemności poniżej 10 pF).");
+    label({}, 8, 250,
+          "Kod napięcia: cyfra to potęga dziesięciu, litera to wartość (1H = 50 V, 2A = 100 V).");
 
-    heading(8, 240, "Pojemność → kod");
-    label({}, 8, 266, "Pojemność:");
-    value_ = &inputField("ccValue", {110, 262, 90, 21}, "4,7n",
+    heading(8, 286, "Pojemność → kod");
+    label({}, 8, 312, "Pojemność:");
+    value_ = &inputField("ccValue", {110, 308, 90, 21}, "4,7n",
                          "Pojemność z literą mnożnika: 4,7n, 100nF, 0,1u, 22p; "
                          "liczba bez litery to pikofarady");
-    label({}, 210, 266, "np. 4,7n, 100nF, 0,1u, 22p (bez litery: pF)");
-    label({}, 8, 294, "Tolerancja:");
-    letter_ = &add<ComboBox>("ccToleranceLetter", {110, 290, 110, 21});
+    label({}, 210, 312, "np. 4,7n, 100nF, 0,1u, 22p (bez litery: pF)");
+    label({}, 8, 340, "Tolerancja:");
+    letter_ = &add<ComboBox>("ccToleranceLetter", {110, 336, 110, 21});
     letter_->setStyle(ComboStyle::DropDownList);
     letter_->setHint("Litera tolerancji dopisywana po kodzie");
     letter_->setItems(letterItems());
     letter_->setItemIndex(kDefaultLetter);
-    label({}, 8, 322, "Kod:");
-    code_ = &resultField("ccCode", {110, 318, 110, 21}, "", "Kod trzycyfrowy");
-    label({}, 8, 348, "Zapis literowy:");
-    notation_ = &resultField("ccNotation", {110, 344, 110, 21}, "",
+    label({}, 8, 368, "Kod:");
+    code_ = &resultField("ccCode", {110, 364, 110, 21}, "", "Kod trzycyfrowy");
+    label({}, 8, 394, "Zapis literowy:");
+    notation_ = &resultField("ccNotation", {110, 390, 110, 21}, "",
                              "Zapis z literą mnożnika w miejscu przecinka");
-    label({}, 8, 374, "Kod z literą:");
-    codeWithLetter_ = &resultField("ccCodeWithLetter", {110, 370, 110, 21}, "",
+    label({}, 8, 420, "Kod z literą:");
+    codeWithLetter_ = &resultField("ccCodeWithLetter", {110, 416, 110, 21}, "",
                                    "Kod trzycyfrowy z literą tolerancji");
-    codeNote_ = &label("ccCodeNote", 8, 400, "");
+    codeNote_ = &label("ccCodeNote", 8, 446, "");
 
     calculation("ccCalculate", {marking_, value_}, [this] { ccCalculateClick(); });
     letter_->onChange = [this] { ccCalculateClick(); };
@@ -94,7 +100,7 @@ void CapacitorMarkingPage::ccCalculateClick() {
 bool CapacitorMarkingPage::showMarkingValue() {
     const auto marking = capmark::readMarking(marking_->text());
     if (!marking) {
-        for (Edit* result : {picofarads_, nanofarads_, microfarads_, tolerance_})
+        for (Edit* result : {picofarads_, nanofarads_, microfarads_, tolerance_, voltage_})
             result->setText("");
         return false;
     }
@@ -103,6 +109,7 @@ bool CapacitorMarkingPage::showMarkingValue() {
     microfarads_->setText(capmark::plainNumber(marking->picofarads / 1e6));
     tolerance_->setText(marking->tolerance ? *capmark::toleranceMeaning(*marking->tolerance)
                                            : "bez litery");
+    voltage_->setText(marking->volts ? capmark::plainNumber(*marking->volts) + " V" : "bez kodu");
     return true;
 }
 

@@ -1,5 +1,5 @@
 // The "Kod kondensatora" page (TabSheet64): a capacitor's printed marking read
-// as its capacitance and tolerance, and a capacitance turned into its
+// as its capacitance, tolerance and rated voltage, and a capacitance turned into its
 // three-digit code, its letter notation and the code with a tolerance letter.
 // Both directions recalculate on every keystroke. Text the page cannot read
 // shows the marker and empties that direction's results, so no old value is
@@ -30,6 +30,7 @@ private:
     Edit* nanofarads_ = nullptr;    // ccNanofarads [nF]
     Edit* microfarads_ = nullptr;   // ccMicrofarads [µF]
     Edit* tolerance_ = nullptr;     // ccTolerance, the marking's letter in words
+    Edit* voltage_ = nullptr;       // ccVoltage [V], from the voltage code
     Edit* value_ = nullptr;         // ccValue, a capacitance to mark
     ComboBox* letter_ = nullptr;    // ccToleranceLetter
     Edit* code_ = nullptr;          // ccCode, three digits

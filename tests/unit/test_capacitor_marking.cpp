@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         MarkingCase{"100n", 1e5, 0}, MarkingCase{"100nF", 1e5, 0}, MarkingCase{"4n7F", 4700, 0},
         MarkingCase{"4n7J", 4700, 'J'}, MarkingCase{"100nK", 1e5, 'K'},
         MarkingCase{"0,1u", 1e5, 0},
+        // A voltage code after a blank (its volts in VoltageCodes below).
+        MarkingCase{"104K 2A", 1e5, 'K'}, MarkingCase{" 4n7  1H ", 4700, 0},
+        MarkingCase{"1J 1J", 1, 'J'},
         // Refused: nothing, four digits, a foreign letter, two prefixes, a
         // lower-case tolerance, a leading zero, zero, a bare decimal number,
         // two tolerance letters, a sign.
@@ -58,7 +61,29 @@ INSTANTIATE_TEST_SUITE_P(
         MarkingCase{"47A3", NAN, 0}, MarkingCase{"4n7n", NAN, 0}, MarkingCase{"104k", NAN, 0},
         MarkingCase{"047", NAN, 0}, MarkingCase{"0", NAN, 0}, MarkingCase{"000", NAN, 0},
         MarkingCase{"4,7", NAN, 0}, MarkingCase{"104KJ", NAN, 0}, MarkingCase{"K", NAN, 0},
-        MarkingCase{"-4n7", NAN, 0}, MarkingCase{"4n7X", NAN, 0}, MarkingCase{"1234K", NAN, 0}));
+        MarkingCase{"-4n7", NAN, 0}, MarkingCase{"4n7X", NAN, 0}, MarkingCase{"1234K", NAN, 0},
+        // A voltage code that is none, two of them, one before the marking.
+        MarkingCase{"104K 2X", NAN, 0}, MarkingCase{"104K 4A", NAN, 0},
+        MarkingCase{"104 2A 1H", NAN, 0}, MarkingCase{"2A 104K", NAN, 0},
+        MarkingCase{"4 7", NAN, 0}));
+
+TEST(VoltageCodes, PowerDigitAndLeadingFigures) {
+    const std::pair<const char*, double> cases[] = {
+        {"0G", 4},    {"0J", 6.3},  {"1A", 10},   {"1C", 16},   {"1E", 25},   {"1V", 35},
+        {"1H", 50},   {"1J", 63},   {"1K", 80},   {"2A", 100},  {"2Q", 110},  {"2B", 125},
+        {"2C", 160},  {"2Z", 180},  {"2D", 200},  {"2P", 220},  {"2E", 250},  {"2F", 315},
+        {"2V", 350},  {"2G", 400},  {"2W", 450},  {"2H", 500},  {"2J", 630},  {"3A", 1000}};
+    for (const auto& [code, volts] : cases) {
+        ASSERT_TRUE(voltageCodeVolts(code)) << code;
+        EXPECT_DOUBLE_EQ(*voltageCodeVolts(code), volts) << code;
+    }
+    for (const char* refused : {"", "2", "A2", "4A", "2X", "2a", "2AA"})
+        EXPECT_FALSE(voltageCodeVolts(refused)) << refused;
+    const auto marking = readMarking("104K 2J");
+    ASSERT_TRUE(marking);
+    EXPECT_EQ(marking->volts, 630);
+    EXPECT_FALSE(readMarking("104K")->volts);
+}
 
 TEST(ToleranceLetters, MeaningOfEachLetter) {
     const std::pair<char, const char*> expected[] = {

@@ -186,8 +186,8 @@ bool editable(const Edit& edit) { return user::reachable(edit) && !edit.readOnly
 const std::vector<std::string> kFixedFields = {
     "Edit77",
     // Kod kondensatora
-    "ccPicofarads", "ccNanofarads", "ccMicrofarads", "ccTolerance", "ccCode", "ccNotation",
-    "ccCodeWithLetter",
+    "ccPicofarads", "ccNanofarads", "ccMicrofarads", "ccTolerance", "ccVoltage", "ccCode",
+    "ccNotation", "ccCodeWithLetter",
 };
 
 bool isFixedField(const Edit& edit) {
