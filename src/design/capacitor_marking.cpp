@@ -48,11 +48,12 @@ std::optional<double> positive(std::optional<double> value) {
     return value;
 }
 
-// Two digits "47" or a three-digit code "473", in picofarads.
+// One or two digits "47" or a three-digit code "473", in picofarads.
 std::optional<double> digitsValue(const std::string& digits) {
-    if (digits.size() <= 2) return positive(std::stod(digits));
-    if (digits.size() != 3 || digits[0] == '0') return std::nullopt;
+    if (digits.size() == 1) return positive(digits[0] - '0');
     const double significantDigits = (digits[0] - '0') * 10 + (digits[1] - '0');
+    if (digits.size() == 2) return positive(significantDigits);
+    if (digits.size() != 3 || digits[0] == '0') return std::nullopt;
     const int multiplier = digits[2] - '0';
     // Dividing keeps 2,2 exact where multiplying by 0,1 would not.
     if (multiplier == 8) return significantDigits / 100;
@@ -102,17 +103,16 @@ std::optional<double> voltageCodeVolts(const std::string& code) {
 }
 
 std::optional<Marking> readMarking(const std::string& typed) {
-    const std::string whole = trimmed(typed);
-    const size_t blank = whole.find(' ');
+    const std::string text = trimmed(typed);
+    if (text.empty()) return std::nullopt;
+    const size_t blank = text.find(' ');
     if (blank != std::string::npos) {
-        const auto volts = voltageCodeVolts(trimmed(whole.substr(blank)));
+        const auto volts = voltageCodeVolts(trimmed(text.substr(blank)));
         if (!volts) return std::nullopt;
-        auto marking = readMarking(whole.substr(0, blank));
+        auto marking = readMarking(text.substr(0, blank));
         if (marking) marking->volts = volts;
         return marking;
     }
-    const std::string& text = whole;
-    if (text.empty()) return std::nullopt;
 
     const std::string body = text.substr(0, text.size() - 1);
     const char last = text.back();
