@@ -12,6 +12,7 @@
 #include "circuits/rc_page.h"
 #include "circuits/resistance_page.h"
 #include "csvtool/converter_page.h"
+#include "design/capacitor_marking_page.h"
 #include "design/transistor_search_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
@@ -101,6 +102,7 @@ void Form1::FormCreate() {
     page<AvrTimerPage>().But_avrClick();
     page<GeometryPage>().But_geometriaClick();
     page<TransistorSearchPage>().start();  // 18: the design pages
+    page<CapacitorMarkingPage>().start();  // 18: the design pages
 }
 
 void Form1::FormClose() { sharedList_.reset(); }

@@ -20,6 +20,7 @@
 #include "circuits/resistance_page.h"
 #include "circuits/unregulated_supply_page.h"
 #include "csvtool/converter_page.h"
+#include "design/capacitor_marking_page.h"
 #include "design/transistor_search_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
@@ -104,6 +105,7 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet32", build<OptotriacPage>},          // Optotriaki
         {"TabSheet34", build<DiodePage>},              // Diody
         {"TabSheet60", build<ConverterPage>},          // *.Tabulon©
+        {"TabSheet64", build<CapacitorMarkingPage>},   // Kod kondensatora
         {"TabSheet67", build<TransistorSearchPage>},   // Wyszukiwarka tranzystorów
         // The catalogues after "...": their master tables lie on its hidden panel.
         {"TabSheet18", build<MosfetPage>},             // MOSiFET

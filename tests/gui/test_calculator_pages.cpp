@@ -114,6 +114,14 @@ void CalculatorPagesTest::typingRecalculates_data() {
         << "TabSheet67" << "tsMinVoltage" << "100" << "tsCount" << "znaleziono: 204" << "tsMarker" << "";
     QTest::newRow("Wyszukiwarka: not a number")
         << "TabSheet67" << "tsMinPower" << "1W?" << "tsCount" << "" << "tsMarker" << "!!!";
+    // Kod kondensatora: 104K is 100 nF; a letter that is neither a prefix nor
+    // a tolerance empties the results; 4,75 nF gets the code of 4,8 nF.
+    QTest::newRow("Kod kondensatora: 104K")
+        << "TabSheet64" << "ccMarking" << "104K" << "ccNanofarads" << "100" << "ccMarker" << "";
+    QTest::newRow("Kod kondensatora: not a marking")
+        << "TabSheet64" << "ccMarking" << "47A3" << "ccPicofarads" << "" << "ccMarker" << "!!!";
+    QTest::newRow("Kod kondensatora: 4,75 nF")
+        << "TabSheet64" << "ccValue" << "4,75n" << "ccCode" << "482" << "ccMarker" << "";
 }
 
 void CalculatorPagesTest::typingRecalculates() {

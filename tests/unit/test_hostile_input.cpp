@@ -180,9 +180,15 @@ std::string selectorState(const Form& form, const Control& page) {
 
 bool editable(const Edit& edit) { return user::reachable(edit) && !edit.readOnly(); }
 
-// Fields that show a fixed value and never take typing: the converter's text
-// quote, always the double quote.
-const std::vector<std::string> kFixedFields = {"Edit77"};
+// Fields that never take typing: the converter's text quote, always the
+// double quote, and results no selector makes editable (their page's sweep
+// still checks that they read as before).
+const std::vector<std::string> kFixedFields = {
+    "Edit77",
+    // Kod kondensatora
+    "ccPicofarads", "ccNanofarads", "ccMicrofarads", "ccTolerance", "ccVoltage", "ccCode",
+    "ccNotation", "ccCodeWithLetter",
+};
 
 bool isFixedField(const Edit& edit) {
     return std::find(kFixedFields.begin(), kFixedFields.end(), edit.name()) != kFixedFields.end();
