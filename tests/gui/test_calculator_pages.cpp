@@ -108,6 +108,13 @@ void CalculatorPagesTest::typingRecalculates_data() {
         << "TabSheet16" << "Edit102" << "3" << "Label260" << "28,27" << "Label259" << "";
     QTest::newRow("Geometria: not a number")
         << "TabSheet16" << "Edit98" << "x" << "Label380" << "10" << "Label259" << "!!!";
+    // Dobór rezystorów (E12, up to three): 10k‖10k makes 5k exactly; a target
+    // that is not a value lists nothing.
+    QTest::newRow("Dobór rezystorów: 5k")
+        << "TabSheet65" << "rcTarget" << "5k" << "rcValues1" << "R1 = 10k   R2 = 10k"
+        << "rcMarker" << "";
+    QTest::newRow("Dobór rezystorów: not a value")
+        << "TabSheet65" << "rcTarget" << "5x" << "rcValues1" << "" << "rcMarker" << "!!!";
 }
 
 void CalculatorPagesTest::typingRecalculates() {
