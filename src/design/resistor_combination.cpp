@@ -217,8 +217,10 @@ double resistanceOf(Arrangement arrangement, const std::array<double, 3>& v) {
 std::int64_t errorKeyOf(double resistance, double target) {
     const double error = std::fabs(resistance - target) / target;
     // Also catches NaN, which no comparison would order.
-    if (!(error < kLargestError)) return std::llround(kLargestError * kErrorStep);
-    return std::llround(error * kErrorStep);
+    const double steps = error < kLargestError ? error * kErrorStep : kLargestError * kErrorStep;
+    // Rounds half up, which for steps >= 0 is llround without its library call
+    // (the search rounds twice per pair of resistors).
+    return static_cast<std::int64_t>(steps + 0.5);
 }
 
 bool ranksBefore(const Combination& a, const Combination& b) {
