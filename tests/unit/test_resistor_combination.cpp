@@ -175,6 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Comparison{0.33, 12, 3}, Comparison{9.9e6, 12, 3}, Comparison{1, 24, 3},
                       Comparison{4700, 24, 3}, Comparison{123400, 24, 3},
                       Comparison{0.33, 24, 3}, Comparison{9.9e6, 24, 3},
+                      // Targets no circuit hits exactly, so the ten carry
+                      // different errors and every cut-off of the search counts.
+                      Comparison{3141.59, 12, 3}, Comparison{27.1828, 24, 3},
+                      Comparison{1234.5678, 24, 3}, Comparison{0.577, 6, 3},
+                      Comparison{7.77e6, 6, 3}, Comparison{1.4142e-2, 12, 3},
                       Comparison{2200.0 / 3, 6, 3}, Comparison{5000, 24, 2},
                       Comparison{123400, 96, 2}, Comparison{777, 12, 1}));
 
