@@ -102,7 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
         Known{"series before parallel on a tie: 150+1k5 = 3k3||3k3", 1650, 12, 2, A::Series,
               {150, 1500, 0}, 0},
         // 1/1k5 + 1/1k5 + 1/33k = 45/33k = 3/2k2; it comes before 2k2||2k2||2k2.
-        Known{"three in parallel", 2200.0 / 3, 6, 3, A::Parallel3, {1500, 1500, 33000}, 0}));
+        Known{"three in parallel", 2200.0 / 3, 6, 3, A::Parallel3, {1500, 1500, 33000}, 0},
+        // Near misses: (150+6k8)||1k5 = 1233,73; 3k3||68k||1M5 = 3140,68.
+        Known{"(R1+R2)||R3 from E6", 1234, 6, 3, A::SeriesParallel, {150, 6800, 1500},
+              (6950.0 * 1500 / 8450 - 1234) / 1234},
+        Known{"3k3||68k||1M5 from E6", 3141.59, 6, 3, A::Parallel3, {3300, 68000, 1.5e6},
+              (1 / (1 / 3300.0 + 1 / 68000.0 + 1 / 1.5e6) - 3141.59) / 3141.59}));
 
 // The reference: every circuit of canonical values, all of them evaluated.
 std::vector<Combination> everyCombinationRanked(double target, const std::vector<double>& v,
