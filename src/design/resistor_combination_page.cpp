@@ -1,5 +1,6 @@
 #include "design/resistor_combination_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -74,7 +75,12 @@ std::string errorText(const Combination& combination) {
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(percent))));
     const int decimals = std::min(4, std::max(0, 2 - magnitude));
     const double rounded = RoundDigits(decimals, percent);
-    if (rounded == 0) return "<0,0001%";
+    if (rounded == 0) {
+        std::string text = "<";
+        text += FloatToStr(1e-4);
+        text += "%";
+        return text;
+    }
     std::string text = rounded > 0 ? "+" : "";
     text += FloatToStr(rounded);
     text += "%";
