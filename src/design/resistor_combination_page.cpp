@@ -14,7 +14,7 @@ namespace vt {
 
 namespace {
 
-constexpr int kRowsTop = 104;
+constexpr int kRowsTop = 120;
 constexpr int kRowPitch = 56;
 constexpr int kSchematicLeft = 30, kFormulaLeft = 172, kValuesLeft = 266, kResultLeft = 470,
               kErrorLeft = 556;
@@ -114,9 +114,10 @@ ResistorCombinationPage::ResistorCombinationPage(Form& window, Control& sheet)
                     "pierwsze są połączenia z mniejszą liczbą rezystorów");
     marker_ = &marker("rcMarker", 490, 34);
 
-    label({}, 8, 60,
-          "Dziesięć najlepszych połączeń, najlepsze pierwsze; rezystory od 1/1000 do "
-          "1000 razy rezystancji docelowej.");
+    label({}, 8, 58,
+          "Dziesięć najlepszych połączeń, najlepsze pierwsze; przy równym błędzie najpierw "
+          "te z mniejszą liczbą rezystorów.");
+    label({}, 8, 74, "Rezystory od 1/1000 do 1000-krotności rezystancji docelowej.");
 
     const int headerTop = kRowsTop - 18;
     for (auto [left, text] : {std::pair{8, "Nr"}, {kSchematicLeft, "Schemat"},
