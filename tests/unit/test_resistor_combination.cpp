@@ -85,7 +85,7 @@ TEST_P(KnownBest, IsFirst) {
         EXPECT_NEAR(best.values[i], k.values[i], k.values[i] * 1e-12) << k.why << "\n"
                                                                       << describe(list);
     EXPECT_NEAR(best.error, k.error, 1e-9) << k.why << "\n" << describe(list);
-    EXPECT_NEAR(best.resistance, resistanceOf(best.arrangement, best.values), 0) << k.why;
+    EXPECT_EQ(best.resistance, resistanceOf(best.arrangement, best.values)) << k.why;
     for (const Combination& c : list) EXPECT_LE(resistorCount(c.arrangement), k.resistors);
 }
 
@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     Design, KnownBest,
     ::testing::Values(
         Known{"a series value alone", 4700, 12, 1, A::Single, {4700, 0, 0}, 0},
+        // 1k+1k+2k7 makes 4k7 too.
         Known{"one part wins a tie with more", 4700, 12, 3, A::Single, {4700, 0, 0}, 0},
         Known{"a small one", 0.33, 12, 3, A::Single, {0.33, 0, 0}, 0},
         Known{"between two values, the nearer", 5000, 12, 1, A::Single, {4700, 0, 0}, -0.06},
