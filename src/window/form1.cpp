@@ -13,6 +13,7 @@
 #include "circuits/resistance_page.h"
 #include "csvtool/converter_page.h"
 #include "design/capacitor_marking_page.h"
+#include "design/resistor_combination_page.h"
 #include "design/transistor_search_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
@@ -103,6 +104,7 @@ void Form1::FormCreate() {
     page<GeometryPage>().But_geometriaClick();
     page<TransistorSearchPage>().start();  // 18: the design pages
     page<CapacitorMarkingPage>().start();  // 18: the design pages
+    page<ResistorCombinationPage>().start();  // 18: the design pages
 }
 
 void Form1::FormClose() { sharedList_.reset(); }

@@ -21,6 +21,7 @@
 #include "circuits/unregulated_supply_page.h"
 #include "csvtool/converter_page.h"
 #include "design/capacitor_marking_page.h"
+#include "design/resistor_combination_page.h"
 #include "design/transistor_search_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
@@ -106,6 +107,7 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet34", build<DiodePage>},              // Diody
         {"TabSheet60", build<ConverterPage>},          // *.Tabulon©
         {"TabSheet64", build<CapacitorMarkingPage>},   // Kod kondensatora
+        {"TabSheet65", build<ResistorCombinationPage>},  // Dobór rezystorów
         {"TabSheet67", build<TransistorSearchPage>},   // Wyszukiwarka tranzystorów
         // The catalogues after "...": their master tables lie on its hidden panel.
         {"TabSheet18", build<MosfetPage>},             // MOSiFET

@@ -122,6 +122,13 @@ void CalculatorPagesTest::typingRecalculates_data() {
         << "TabSheet64" << "ccMarking" << "47A3" << "ccPicofarads" << "" << "ccMarker" << "!!!";
     QTest::newRow("Kod kondensatora: 4,75 nF")
         << "TabSheet64" << "ccValue" << "4,75n" << "ccCode" << "482" << "ccMarker" << "";
+    // Dobór rezystorów (E12, up to three): 10k‖10k makes 5k exactly; a target
+    // that is not a value lists nothing.
+    QTest::newRow("Dobór rezystorów: 5k")
+        << "TabSheet65" << "rcTarget" << "5k" << "rcValues1" << "R1 = 10k   R2 = 10k"
+        << "rcMarker" << "";
+    QTest::newRow("Dobór rezystorów: not a value")
+        << "TabSheet65" << "rcTarget" << "5x" << "rcValues1" << "" << "rcMarker" << "!!!";
 }
 
 void CalculatorPagesTest::typingRecalculates() {
