@@ -32,6 +32,20 @@ private:
     double power_;
 };
 
+// The range of R1 + R2 in units, with the same tolerance as the series
+// values' own range test.
+struct TotalRange {
+    std::int64_t min;
+    std::int64_t max;
+};
+
+TotalRange totalRange(const Request& request, const Units& units) {
+    return {static_cast<std::int64_t>(std::ceil(units.scaled(request.minTotal) * (1 - 1e-12))),
+            static_cast<std::int64_t>(std::floor(units.scaled(request.maxTotal) * (1 + 1e-12)))};
+}
+
+Units unitsFor(const Request& request) { return Units(request.minTotal * kSmallestPartShare); }
+
 struct UnitLeg {
     std::int64_t units = 0;
     std::int64_t larger = 0;
@@ -138,7 +152,8 @@ Leg legOf(const UnitLeg& leg, const Units& units) {
 
 bool searchable(const Request& r) {
     const auto& sizes = seriesSizes();
-    return r.ratio > 0 && r.ratio < 1 && r.minTotal > 0 && std::isfinite(r.maxTotal) &&
+    return r.ratio > 0 && r.ratio < 1 && std::isnormal(r.minTotal * kSmallestPartShare) &&
+           r.minTotal > 0 && std::isfinite(r.maxTotal) &&
            r.maxTotal >= r.minTotal && r.maxTotal <= r.minTotal * kWidestRange && r.count >= 1 &&
            std::find(sizes.begin(), sizes.end(), r.series) != sizes.end();
 }
@@ -146,10 +161,9 @@ bool searchable(const Request& r) {
 std::vector<Leg> candidateLegs(const Request& request) {
     std::vector<Leg> shown;
     if (!searchable(request)) return shown;
-    const Units units(request.minTotal * kSmallestPartShare);
-    const auto maxUnits =
-        static_cast<std::int64_t>(std::floor(units.scaled(request.maxTotal) * (1 + 1e-12)));
-    for (const UnitLeg& leg : unitLegs(request, units, maxUnits)) shown.push_back(legOf(leg, units));
+    const Units units = unitsFor(request);
+    for (const UnitLeg& leg : unitLegs(request, units, totalRange(request, units).max))
+        shown.push_back(legOf(leg, units));
     return shown;
 }
 
@@ -158,12 +172,8 @@ bool ranksBefore(const Pair& a, const Pair& b) { return rankKey(a) < rankKey(b);
 Result bestPairs(const Request& request) {
     Result result;
     if (!searchable(request)) return result;
-    const Units units(request.minTotal * kSmallestPartShare);
-    // The same tolerance as the series values' own range test.
-    const auto minUnits =
-        static_cast<std::int64_t>(std::ceil(units.scaled(request.minTotal) * (1 - 1e-12)));
-    const auto maxUnits =
-        static_cast<std::int64_t>(std::floor(units.scaled(request.maxTotal) * (1 + 1e-12)));
+    const Units units = unitsFor(request);
+    const auto [minUnits, maxUnits] = totalRange(request, units);
     const std::vector<UnitLeg> legs = unitLegs(request, units, maxUnits);
     // As R2 grows, the range of R1 moves down and the exact R1 up, so each
     // of the three bounds moves one way only through the list.

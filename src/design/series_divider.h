@@ -57,8 +57,9 @@ struct Result {
     std::int64_t pairsInRange = 0;  // every (R1, R2) whose total is in range
 };
 
-// Whether the search can run: 0 < ratio < 1, 0 < minTotal <= maxTotal,
-// maxTotal / minTotal <= kWidestRange, count >= 1, a known series.
+// Whether the search can run: 0 < ratio < 1, 0 < minTotal <= maxTotal (the
+// smallest part a normal number), maxTotal / minTotal <= kWidestRange,
+// count >= 1, a known series.
 bool searchable(const Request& request);
 
 // The candidate legs, ascending and one per value: every series value from

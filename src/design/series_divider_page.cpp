@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/failures.h"
+#include "app/calculator.h"
 #include "app/numtext.h"
 #include "design/series_values.h"
 #include "design/value_text.h"
@@ -21,6 +22,8 @@ constexpr int kGridTop = 262;
 constexpr int kRowHeight = 18;
 constexpr int kShownPairs = 10;
 constexpr int kStartSeries = 2;  // E24
+constexpr int kVoltDigits = 4;
+constexpr int kRatioDigits = 6;
 
 enum Column { kPlace, kR1, kR2, kVout, kError, kCurrent, kTotal, kColumns };
 constexpr int kColumnWidths[kColumns] = {28, 124, 124, 70, 70, 70, 80};
@@ -28,15 +31,28 @@ constexpr int kColumnWidths[kColumns] = {28, 124, 124, 70, 70, 70, 80};
 const char* const kSingleSchematic = "series_divider.svg";
 const char* const kTwoPartSchematic = "series_divider_two.svg";
 
+// A flag that is up while it lives.
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Raised() { flag_ = false; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& flag_;
+};
+
 std::string rounded(int digits, double x) {
     const double value = RoundDigits(digits, x);
     return FloatToStr(value == 0 ? 0.0 : value);  // no "-0"
 }
 
 // "2,5 mA", "417 µA": three significant figures in the unit that puts them
-// between 1 and 1000.
+// between 1 and 1000. A current beyond the double range's ends fails like
+// other arithmetic that cannot be done.
 std::string currentText(double amps) {
-    if (!std::isfinite(amps)) throw Overflow();
+    if (!std::isnormal(amps)) throw InvalidOp();
     const double figures = RoundDigits(2 - static_cast<int>(std::floor(std::log10(amps))), amps);
     struct Unit {
         double scale;
@@ -62,12 +78,6 @@ std::string legText(const series_divider::Leg& leg) {
     return text;
 }
 
-// The field of Vout or of the ratio that is not read: greyed and disabled.
-void showChosen(Edit& field, bool chosen) {
-    field.setEnabled(chosen);
-    field.setColor(chosen ? clWhite : clBtnFace);
-}
-
 std::vector<std::string> seriesNames() {
     std::vector<std::string> names;
     for (int size : seriesSizes()) names.push_back("E" + std::to_string(size));
@@ -87,21 +97,15 @@ SeriesDividerPage::SeriesDividerPage(Form& window, Control& sheet) : Page(window
     vin_ = &inputField("edVin", {kFieldLeft, 34, kFieldWidth, kFieldHeight}, "12",
                        "Napięcie wejściowe dzielnika Vin [V]");
 
-    byVoltage_ = &add<RadioButton>("edByVoltage", {kCaptionLeft, 64, 110, 17});
-    byVoltage_->setText("Vout [V]");
-    byVoltage_->setHint("Szukaj dla żądanego napięcia wyjściowego Vout");
-    byVoltage_->setChecked(true);
+    label({}, kCaptionLeft, 66, "Vout [V]");
     vout_ = &inputField("edVout", {kFieldLeft, 62, kFieldWidth, kFieldHeight}, "5",
                         "Żądane napięcie wyjściowe Vout [V], większe od 0 i mniejsze od Vin");
-
-    byRatio_ = &add<RadioButton>("edByRatio", {kCaptionLeft, 92, 110, 17});
-    byRatio_->setText("Vout/Vin");
-    byRatio_->setHint("Szukaj dla żądanego stosunku Vout/Vin");
-    ratio_ = &inputField("edRatio", {kFieldLeft, 90, kFieldWidth, kFieldHeight}, "0,5",
-                         "Żądany stosunek Vout/Vin, większy od 0 i mniejszy od 1");
-    showChosen(*ratio_, false);
-    // Checking one unchecks the other without its handler.
-    for (RadioButton* radio : {byVoltage_, byRatio_}) radio->onClick = [this] { edModeClick(); };
+    label({}, kCaptionLeft, 94, "Vout/Vin");
+    ratio_ = &resultField("edRatio", {kFieldLeft, 90, kFieldWidth, kFieldHeight}, "0,416667",
+                          "Żądany stosunek Vout/Vin, większy od 0 i mniejszy od 1");
+    selector_ = &selector("edSelector", {kFieldLeft + kFieldWidth + 8, 74, 24, 24},
+                          {ratio_, vout_}, {{ratio_}, {vout_}}, [this] { edSelectorClick(); });
+    selector_->afterClick = [this](int) { edCalculateClick(); };
 
     label({}, kCaptionLeft, 122, "Szereg");
     series_ = &add<ComboBox>("edSeries", {kFieldLeft, 118, kFieldWidth, kFieldHeight});
@@ -159,11 +163,7 @@ void SeriesDividerPage::start() {
     edTwoPerLegClick();
 }
 
-void SeriesDividerPage::edModeClick() {
-    showChosen(*vout_, byVoltage_->checked());
-    showChosen(*ratio_, byRatio_->checked());
-    edCalculateClick();
-}
+void SeriesDividerPage::edSelectorClick() { selector_->click(); }
 
 void SeriesDividerPage::edTwoPerLegClick() {
     const bool two = twoPerLeg_->checked();
@@ -177,24 +177,35 @@ void SeriesDividerPage::edTwoPerLegClick() {
 
 // Every failure on the way (bad number text, a number too large to show)
 // ends in the marker with the results emptied, like input the search refuses.
+// Writing the computed Vout or ratio starts a nested run, which has nothing
+// new to search.
 void SeriesDividerPage::edCalculateClick() {
+    if (searching_) return;
+    const Raised running(searching_);
     series_divider::Request request;
     request.series = seriesSizes()[static_cast<size_t>(series_->itemIndex())];
     request.twoPerLeg = twoPerLeg_->checked();
     request.count = kShownPairs;
     bool usable = false;
     const bool done = calculate(*marker_, [&] {
-        const double vin = number(*vin_).value();
-        request.ratio = byVoltage_->checked() ? number(*vout_).value() / vin
-                                              : number(*ratio_).value();
+        const Real vin = number(*vin_);
+        if (selector_->mode() == 0) {
+            const Real ratio = number(*vout_) / vin;
+            request.ratio = ratio.value();
+            showRounded(*ratio_, kRatioDigits, ratio);
+        } else {
+            const Real ratio = number(*ratio_);
+            request.ratio = ratio.value();
+            showRounded(*vout_, kVoltDigits, vin * ratio);
+        }
         const auto minTotal = parseValue(minTotal_->text(), Quantity::Resistance);
         const auto maxTotal = parseValue(maxTotal_->text(), Quantity::Resistance);
         if (!minTotal || !maxTotal) return;
         request.minTotal = *minTotal;
         request.maxTotal = *maxTotal;
         // A Vout below a non-positive Vin is no divider's output.
-        usable = vin > 0 && series_divider::searchable(request);
-        if (usable) showPairs(vin, request, series_divider::bestPairs(request));
+        usable = vin.value() > 0 && series_divider::searchable(request);
+        if (usable) showPairs(vin.value(), request, series_divider::bestPairs(request));
     });
     if (!done || !usable) {
         showMarker(*marker_);
@@ -204,9 +215,7 @@ void SeriesDividerPage::edCalculateClick() {
 
 void SeriesDividerPage::showPairs(double vin, const series_divider::Request& request,
                                   const series_divider::Result& result) {
-    exact_->setText("Dokładnie: R1 = " + rounded(4, 1 / request.ratio - 1) + "·R2, Vout = " +
-                    rounded(4, vin * request.ratio) + " V, Vout/Vin = " +
-                    rounded(4, request.ratio));
+    exact_->setText("Dokładnie: R1 = " + rounded(4, 1 / request.ratio - 1) + "·R2");
     found_->setText(result.best.empty()
                         ? "Żadna para nie mieści się w zakresie R1+R2"
                         : "Najlepsze " + std::to_string(result.best.size()) + " z " +
@@ -221,7 +230,7 @@ void SeriesDividerPage::showPairs(double vin, const series_divider::Request& req
         const double errorPercent = RoundDigits(3, pair.error * 100);
         pairs_->setCell(kR1, row, legText(pair.r1));
         pairs_->setCell(kR2, row, legText(pair.r2));
-        pairs_->setCell(kVout, row, rounded(4, vin * pair.ratio));
+        pairs_->setCell(kVout, row, rounded(kVoltDigits, vin * pair.ratio));
         pairs_->setCell(kError, row, (errorPercent > 0 ? "+" : "") + rounded(3, errorPercent));
         pairs_->setCell(kCurrent, row, currentText(vin / pair.total));
         pairs_->setCell(kTotal, row, formatValue(pair.total, Quantity::Resistance));

@@ -2,12 +2,15 @@
 // series values for a wanted output voltage or ratio, within a range of the
 // total R1 + R2, optionally with two resistors in series per leg.
 //
-// Unusable input (a bad number, Vout not between 0 and Vin, a ratio not
+// The selector picks which of Vout and Vout/Vin is given; the other follows
+// it. Unusable input (a bad number, Vout not between 0 and Vin, a ratio not
 // between 0 and 1, a range that is empty, upside down or wider than the
 // search takes) shows the marker and empties the results: pairs found for
-// other numbers would read as an answer to these.
+// other numbers would read as an answer to these. The computed Vout or ratio
+// still shows what the given one means (a ratio above 1, say).
 #pragma once
 
+#include "app/calculator.h"
 #include "app/page.h"
 #include "design/series_divider.h"
 
@@ -22,10 +25,11 @@ public:
 
 private:
     // The search, run by every field's change, the series, the check box,
-    // the choice of Vout or ratio, and the hidden button.
+    // the selector, and the hidden button.
     void edCalculateClick();
-    // Vout or the ratio: the field not chosen is greyed and not read.
-    void edModeClick();
+    // The selector: Vout given and the ratio computed (mode 0, at start), or
+    // the other way round; then the search runs again.
+    void edSelectorClick();
     // One part or two per leg: its schematic and the column headings.
     void edTwoPerLegClick();
 
@@ -34,9 +38,7 @@ private:
     void clearResults();
 
     Edit* vin_ = nullptr;             // edVin, Vin [V]
-    RadioButton* byVoltage_ = nullptr;  // edByVoltage: Vout is given
     Edit* vout_ = nullptr;            // edVout, wanted Vout [V]
-    RadioButton* byRatio_ = nullptr;    // edByRatio: Vout/Vin is given
     Edit* ratio_ = nullptr;           // edRatio, wanted Vout/Vin
     ComboBox* series_ = nullptr;      // edSeries, E6 … E192
     Edit* minTotal_ = nullptr;        // edMin, smallest R1 + R2 [Ω], letters allowed
@@ -47,6 +49,8 @@ private:
     Label* found_ = nullptr;          // edFound: how many pairs were compared
     StringGrid* pairs_ = nullptr;     // edPairs, the best pairs
     Label* marker_ = nullptr;         // edMarker
+    ParameterSelector* selector_ = nullptr;  // edSelector
+    bool searching_ = false;          // a run is on: the nested ones it starts return
 };
 
 }  // namespace vt

@@ -108,11 +108,10 @@ void CalculatorPagesTest::typingRecalculates_data() {
         << "TabSheet16" << "Edit102" << "3" << "Label260" << "28,27" << "Label259" << "";
     QTest::newRow("Geometria: not a number")
         << "TabSheet16" << "Edit98" << "x" << "Label380" << "10" << "Label259" << "!!!";
-    // Dzielnik z szeregu E: Vin = 12 V; the exact solution follows Vout, and
-    // a Vout above Vin is refused with the results emptied.
+    // Dzielnik z szeregu E: Vin = 12 V, Vout/Vin follows Vout (six decimals);
+    // a Vout above Vin is refused with the pairs emptied.
     QTest::newRow("Dzielnik z szeregu E: 3,3 V")
-        << "TabSheet66" << "edVout" << "3,3" << "edExact"
-        << "Dokładnie: R1 = 2,6364·R2, Vout = 3,3 V, Vout/Vin = 0,275" << "edMarker" << "";
+        << "TabSheet66" << "edVout" << "3,3" << "edRatio" << "0,275" << "edMarker" << "";
     QTest::newRow("Dzielnik z szeregu E: Vout above Vin")
         << "TabSheet66" << "edVout" << "13" << "edExact" << "" << "edMarker" << "!!!";
 }

@@ -101,9 +101,10 @@ TEST(SeriesDivider, Refuses) {
         request(NAN, 24, 1e3, 1e5),   request(0.5, 24, 0, 1e5),
         request(0.5, 24, 2e5, 1e5),   request(0.5, 24, 1e3, 1.01e6),
         request(0.5, 24, 1e3, INFINITY), request(0.5, 7, 1e3, 1e5),
+        request(0.5, 24, 1e-310, 1e-309),
     };
     for (const Request& r : refused) {
-        EXPECT_FALSE(searchable(r)) << r.ratio << " " << r.minTotal << " " << r.maxTotal;
+        EXPECT_FALSE(searchable(r)) << ::testing::PrintToString(r);
         EXPECT_TRUE(bestPairs(r).best.empty());
         EXPECT_TRUE(candidateLegs(r).empty());
     }
@@ -244,8 +245,8 @@ TEST_P(AgainstBruteForce, SameBestList) {
 INSTANTIATE_TEST_SUITE_P(
     Design, AgainstBruteForce,
     ::testing::Values(request(5.0 / 12, 12, 1e3, 1e5), request(5.0 / 12, 24, 1e3, 1e5),
-                      request(3.3 / 5, 12, 1e3, 1e5),
-                      request(0.5, 12, 1e3, 1e5), request(0.1, 24, 470, 4.7e3),
+                      request(3.3 / 5, 12, 1e3, 1e5), request(0.5, 12, 1e3, 1e5),
+                      request(0.1, 24, 470, 4.7e3),
                       request(0.9, 24, 1e3, 1e5), request(0.01, 24, 1e3, 1e6),
                       request(1.0 / 3, 24, 2e3, 2e3), request(0.2718, 24, 10, 1e4),
                       request(5.0 / 12, 12, 1e3, 1e4, true), request(3.3 / 12, 12, 1e3, 2e4, true),
