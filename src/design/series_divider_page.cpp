@@ -136,12 +136,12 @@ SeriesDividerPage::SeriesDividerPage(Form& window, Control& sheet) : Page(window
     found_ = &label("edFound", kCaptionLeft, 228, "");
 
     pairs_ = &add<StringGrid>("edPairs", {8, kGridTop, 0, (kShownPairs + 1) * (kRowHeight + 1) + 4});
-    int width = 4;
     pairs_->setColCount(kColumns);
     pairs_->setRowCount(kShownPairs + 1);
     pairs_->setFixedRows(1);
     pairs_->setFixedCols(1);
     pairs_->setDefaultRowHeight(kRowHeight);
+    int width = 4;  // the frame
     for (int col = 0; col < kColumns; ++col) {
         pairs_->setColWidth(col, kColumnWidths[col]);
         width += kColumnWidths[col] + 1;
