@@ -14,6 +14,7 @@
 #include "csvtool/converter_page.h"
 #include "design/capacitor_marking_page.h"
 #include "design/resistor_combination_page.h"
+#include "design/series_divider_page.h"
 #include "design/transistor_search_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
@@ -105,6 +106,7 @@ void Form1::FormCreate() {
     page<TransistorSearchPage>().start();  // 18: the design pages
     page<CapacitorMarkingPage>().start();  // 18: the design pages
     page<ResistorCombinationPage>().start();  // 18: the design pages
+    page<SeriesDividerPage>().start();  // 18: the design pages
 }
 
 void Form1::FormClose() { sharedList_.reset(); }

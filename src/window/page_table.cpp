@@ -22,6 +22,7 @@
 #include "csvtool/converter_page.h"
 #include "design/capacitor_marking_page.h"
 #include "design/resistor_combination_page.h"
+#include "design/series_divider_page.h"
 #include "design/transistor_search_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
@@ -108,6 +109,7 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet60", build<ConverterPage>},          // *.Tabulon©
         {"TabSheet64", build<CapacitorMarkingPage>},   // Kod kondensatora
         {"TabSheet65", build<ResistorCombinationPage>},  // Dobór rezystorów
+        {"TabSheet66", build<SeriesDividerPage>},      // Dzielnik z szeregu E
         {"TabSheet67", build<TransistorSearchPage>},   // Wyszukiwarka tranzystorów
         // The catalogues after "...": their master tables lie on its hidden panel.
         {"TabSheet18", build<MosfetPage>},             // MOSiFET

@@ -129,6 +129,12 @@ void CalculatorPagesTest::typingRecalculates_data() {
         << "rcMarker" << "";
     QTest::newRow("Dobór rezystorów: not a value")
         << "TabSheet65" << "rcTarget" << "5x" << "rcValues1" << "" << "rcMarker" << "!!!";
+    // Dzielnik z szeregu E: Vin = 12 V, Vout/Vin follows Vout (six decimals);
+    // a Vout above Vin is refused with the pairs emptied.
+    QTest::newRow("Dzielnik z szeregu E: 3,3 V")
+        << "TabSheet66" << "edVout" << "3,3" << "edRatio" << "0,275" << "edMarker" << "";
+    QTest::newRow("Dzielnik z szeregu E: Vout above Vin")
+        << "TabSheet66" << "edVout" << "13" << "edExact" << "" << "edMarker" << "!!!";
 }
 
 void CalculatorPagesTest::typingRecalculates() {

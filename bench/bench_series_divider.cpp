@@ -1,0 +1,32 @@
+// How long one search of the "Dzielnik z szeregu E" page takes, which it runs
+// on every keystroke: one part per leg, and two per leg (the costly case) in
+// E24, E96 and E192, all over 1k…1M, the widest range the page searches.
+#include <benchmark/benchmark.h>
+
+#include "design/series_divider.h"
+
+namespace {
+
+using vt::series_divider::Request;
+
+void searchDivider(benchmark::State& state, int series, double minTotal, double maxTotal,
+                   bool twoPerLeg) {
+    Request request;
+    request.ratio = 5.0 / 12;
+    request.series = series;
+    request.minTotal = minTotal;
+    request.maxTotal = maxTotal;
+    request.twoPerLeg = twoPerLeg;
+    for (auto _ : state) {
+        const auto result = vt::series_divider::bestPairs(request);
+        benchmark::DoNotOptimize(result.best.data());
+        state.counters["pairs"] = static_cast<double>(result.pairsInRange);
+    }
+}
+
+BENCHMARK_CAPTURE(searchDivider, E96_1k_1M, 96, 1e3, 1e6, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchDivider, E24_1k_1M_two, 24, 1e3, 1e6, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchDivider, E96_1k_1M_two, 96, 1e3, 1e6, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchDivider, E192_1k_1M_two, 192, 1e3, 1e6, true)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,247 @@
+#include "design/series_divider_page.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/failures.h"
+#include "app/calculator.h"
+#include "app/numtext.h"
+#include "design/series_values.h"
+#include "design/value_text.h"
+
+namespace vt {
+
+namespace {
+
+constexpr int kFieldLeft = 292;
+constexpr int kFieldWidth = 70;
+constexpr int kFieldHeight = 21;
+constexpr int kCaptionLeft = 176;
+constexpr int kGridTop = 262;
+constexpr int kRowHeight = 18;
+constexpr int kShownPairs = 10;
+constexpr int kStartSeries = 2;  // E24
+constexpr int kVoltDigits = 4;
+constexpr int kRatioDigits = 6;
+
+enum Column { kPlace, kR1, kR2, kVout, kError, kCurrent, kTotal, kColumns };
+constexpr int kColumnWidths[kColumns] = {28, 124, 124, 70, 70, 70, 80};
+
+const char* const kSingleSchematic = "series_divider.svg";
+const char* const kTwoPartSchematic = "series_divider_two.svg";
+
+// A flag that is up while it lives.
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Raised() { flag_ = false; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& flag_;
+};
+
+std::string rounded(int digits, double x) {
+    const double value = RoundDigits(digits, x);
+    return FloatToStr(value == 0 ? 0.0 : value);  // no "-0"
+}
+
+// "2,5 mA", "417 µA": three significant figures in the unit that puts them
+// between 1 and 1000. A current beyond the double range's ends fails like
+// other arithmetic that cannot be done.
+std::string currentText(double amps) {
+    if (!std::isnormal(amps)) throw InvalidOp();
+    const double figures = RoundDigits(2 - static_cast<int>(std::floor(std::log10(amps))), amps);
+    struct Unit {
+        double scale;
+        const char* name;
+    };
+    static const Unit kUnits[] = {{1, "A"}, {1e-3, "mA"}, {1e-6, "\xC2\xB5" "A"}, {1e-9, "nA"}};
+    const Unit* unit = &kUnits[3];
+    for (const Unit& u : kUnits)
+        if (figures >= u.scale) {
+            unit = &u;
+            break;
+        }
+    return rounded(6, figures / unit->scale) + " " + unit->name;
+}
+
+// "10kΩ" or, for two parts, "10kΩ + 1,2kΩ".
+std::string legText(const series_divider::Leg& leg) {
+    std::string text;
+    for (double part : leg.parts) {
+        if (!text.empty()) text += " + ";
+        text += formatValue(part, Quantity::Resistance);
+    }
+    return text;
+}
+
+std::vector<std::string> seriesNames() {
+    std::vector<std::string> names;
+    for (int size : seriesSizes()) names.push_back("E" + std::to_string(size));
+    return names;
+}
+
+}  // namespace
+
+// The schematic on the left names the parts; the inputs stand beside it top
+// to bottom, the exact solution and the best pairs below.
+SeriesDividerPage::SeriesDividerPage(Form& window, Control& sheet) : Page(window, sheet) {
+    heading(8, 6, "Dzielnik napięcia z rezystorów szeregu E");
+    marker_ = &marker("edMarker", 300, 6);
+    schematic_ = &picture("edSchematic", {8, 30, 150, 216}, kSingleSchematic);
+
+    label({}, kCaptionLeft, 38, "Vin [V]");
+    vin_ = &inputField("edVin", {kFieldLeft, 34, kFieldWidth, kFieldHeight}, "12",
+                       "Napięcie wejściowe dzielnika Vin [V]");
+
+    label({}, kCaptionLeft, 66, "Vout [V]");
+    vout_ = &inputField("edVout", {kFieldLeft, 62, kFieldWidth, kFieldHeight}, "5",
+                        "Żądane napięcie wyjściowe Vout [V], większe od 0 i mniejsze od Vin");
+    label({}, kCaptionLeft, 94, "Vout/Vin");
+    ratio_ = &resultField("edRatio", {kFieldLeft, 90, kFieldWidth, kFieldHeight}, "0,416667",
+                          "Żądany stosunek Vout/Vin, większy od 0 i mniejszy od 1");
+    selector_ = &selector("edSelector", {kFieldLeft + kFieldWidth + 8, 74, 24, 24},
+                          {ratio_, vout_}, {{ratio_}, {vout_}}, [this] { edSelectorClick(); });
+    selector_->afterClick = [this](int) { edCalculateClick(); };
+
+    label({}, kCaptionLeft, 122, "Szereg");
+    series_ = &add<ComboBox>("edSeries", {kFieldLeft, 118, kFieldWidth, kFieldHeight});
+    series_->setStyle(ComboStyle::DropDownList);
+    series_->setItems(seriesNames());
+    series_->setItemIndex(kStartSeries);
+    series_->setDropDownCount(static_cast<int>(seriesSizes().size()));
+    series_->setHint("Szereg wartości rezystorów");
+    series_->onChange = [this] { edCalculateClick(); };
+
+    label({}, kCaptionLeft, 150, "R1+R2 od");
+    minTotal_ = &inputField("edMin", {kFieldLeft, 146, kFieldWidth, kFieldHeight}, "1k",
+                            "Najmniejsza suma R1+R2, np. 1k, 4k7, 470R");
+    label({}, kFieldLeft + kFieldWidth + 8, 150, "do");
+    maxTotal_ = &inputField("edMax", {kFieldLeft + kFieldWidth + 26, 146, kFieldWidth, kFieldHeight},
+                            "100k",
+                            "Największa suma R1+R2, np. 100k, 1M; co najwyżej 1000 razy "
+                            "większa od najmniejszej");
+
+    twoPerLeg_ = &checkBox("edTwoPerLeg", {kCaptionLeft, 178, 200, 17}, "dwa rezystory na gałąź",
+                           false);
+    twoPerLeg_->setHint(
+        "Każda gałąź z jednego lub dwóch rezystorów połączonych szeregowo: R1 = R1a + R1b, "
+        "R2 = R2a + R2b");
+    twoPerLeg_->onClick = [this] { edTwoPerLegClick(); };
+
+    exact_ = &label("edExact", kCaptionLeft, 210, "", "Dokładne rozwiązanie, do którego szukane są pary");
+    found_ = &label("edFound", kCaptionLeft, 228, "");
+
+    pairs_ = &add<StringGrid>("edPairs", {8, kGridTop, 0, (kShownPairs + 1) * (kRowHeight + 1) + 4});
+    pairs_->setColCount(kColumns);
+    pairs_->setRowCount(kShownPairs + 1);
+    pairs_->setFixedRows(1);
+    pairs_->setFixedCols(1);
+    pairs_->setDefaultRowHeight(kRowHeight);
+    int width = 4;  // the frame
+    for (int col = 0; col < kColumns; ++col) {
+        pairs_->setColWidth(col, kColumnWidths[col]);
+        width += kColumnWidths[col] + 1;
+    }
+    pairs_->setWidth(width);
+    pairs_->setScrollBars(ScrollBars::None);
+    pairs_->setEditable(false);
+    pairs_->setRowSelect(true);
+    pairs_->setHint(
+        "Najlepsze pary, od najmniejszego błędu Vout; przy tym samym błędzie (do 0,001 %) "
+        "najpierw mniej rezystorów, potem większa suma R1+R2, czyli mniejszy prąd");
+
+    calculation("edCalculate", {vin_, vout_, ratio_, minTotal_, maxTotal_},
+                [this] { edCalculateClick(); });
+}
+
+void SeriesDividerPage::start() {
+    for (int row = 1; row <= kShownPairs; ++row) pairs_->setCell(kPlace, row, std::to_string(row));
+    edTwoPerLegClick();
+}
+
+void SeriesDividerPage::edSelectorClick() { selector_->click(); }
+
+void SeriesDividerPage::edTwoPerLegClick() {
+    const bool two = twoPerLeg_->checked();
+    schematic_->setPicture(two ? kTwoPartSchematic : kSingleSchematic);
+    const char* const headings[kColumns] = {
+        "Lp.", two ? "R1 = R1a + R1b" : "R1", two ? "R2 = R2a + R2b" : "R2", "Vout [V]",
+        "Błąd [%]", "Prąd", "R1+R2"};
+    for (int col = 0; col < kColumns; ++col) pairs_->setCell(col, 0, headings[col]);
+    edCalculateClick();
+}
+
+// Every failure on the way (bad number text, a number too large to show)
+// ends in the marker with the results emptied, like input the search refuses.
+// Writing the computed Vout or ratio starts a nested run, which has nothing
+// new to search.
+void SeriesDividerPage::edCalculateClick() {
+    if (searching_) return;
+    const Raised running(searching_);
+    series_divider::Request request;
+    request.series = seriesSizes()[static_cast<size_t>(series_->itemIndex())];
+    request.twoPerLeg = twoPerLeg_->checked();
+    request.count = kShownPairs;
+    bool usable = false;
+    const bool done = calculate(*marker_, [&] {
+        const Real vin = number(*vin_);
+        if (selector_->mode() == 0) {
+            const Real ratio = number(*vout_) / vin;
+            request.ratio = ratio.value();
+            showRounded(*ratio_, kRatioDigits, ratio);
+        } else {
+            const Real ratio = number(*ratio_);
+            request.ratio = ratio.value();
+            showRounded(*vout_, kVoltDigits, vin * ratio);
+        }
+        const auto minTotal = parseValue(minTotal_->text(), Quantity::Resistance);
+        const auto maxTotal = parseValue(maxTotal_->text(), Quantity::Resistance);
+        if (!minTotal || !maxTotal) return;
+        request.minTotal = *minTotal;
+        request.maxTotal = *maxTotal;
+        // A Vout below a non-positive Vin is no divider's output.
+        usable = vin.value() > 0 && series_divider::searchable(request);
+        if (usable) showPairs(vin.value(), request, series_divider::bestPairs(request));
+    });
+    if (!done || !usable) {
+        showMarker(*marker_);
+        clearResults();
+    }
+}
+
+void SeriesDividerPage::showPairs(double vin, const series_divider::Request& request,
+                                  const series_divider::Result& result) {
+    exact_->setText("Dokładnie: R1 = " + rounded(4, 1 / request.ratio - 1) + "·R2");
+    found_->setText(result.best.empty()
+                        ? "Żadna para nie mieści się w zakresie R1+R2"
+                        : "Najlepsze " + std::to_string(result.best.size()) + " z " +
+                              IntToStr(result.pairsInRange) + " par w zakresie R1+R2");
+    for (int row = 1; row <= kShownPairs; ++row) {
+        const size_t index = static_cast<size_t>(row - 1);
+        if (index >= result.best.size()) {
+            for (int col = kR1; col < kColumns; ++col) pairs_->setCell(col, row, "");
+            continue;
+        }
+        const series_divider::Pair& pair = result.best[index];
+        const double errorPercent = RoundDigits(3, pair.error * 100);
+        pairs_->setCell(kR1, row, legText(pair.r1));
+        pairs_->setCell(kR2, row, legText(pair.r2));
+        pairs_->setCell(kVout, row, rounded(kVoltDigits, vin * pair.ratio));
+        pairs_->setCell(kError, row, (errorPercent > 0 ? "+" : "") + rounded(3, errorPercent));
+        pairs_->setCell(kCurrent, row, currentText(vin / pair.total));
+        pairs_->setCell(kTotal, row, formatValue(pair.total, Quantity::Resistance));
+    }
+}
+
+void SeriesDividerPage::clearResults() {
+    exact_->setText("");
+    found_->setText("");
+    for (int row = 1; row <= kShownPairs; ++row)
+        for (int col = kR1; col < kColumns; ++col) pairs_->setCell(col, row, "");
+}
+
+}  // namespace vt

@@ -1,0 +1,56 @@
+// The "Dzielnik z szeregu E" page (TabSheet66): the best R1/R2 pairs of
+// series values for a wanted output voltage or ratio, within a range of the
+// total R1 + R2, optionally with two resistors in series per leg.
+//
+// The selector picks which of Vout and Vout/Vin is given; the other follows
+// it. Unusable input (a bad number, Vout not between 0 and Vin, a ratio not
+// between 0 and 1, a range that is empty, upside down or wider than the
+// search takes) shows the marker and empties the results: pairs found for
+// other numbers would read as an answer to these. The computed Vout or ratio
+// still shows what the given one means (a ratio above 1, say).
+#pragma once
+
+#include "app/calculator.h"
+#include "app/page.h"
+#include "design/series_divider.h"
+
+namespace vt {
+
+class SeriesDividerPage : public Page {
+public:
+    SeriesDividerPage(Form& window, Control& sheet);
+
+    // Start-up: the grid's headings and the pairs for the form's values.
+    void start();
+
+private:
+    // The search, run by every field's change, the series, the check box,
+    // the selector, and the hidden button.
+    void edCalculateClick();
+    // The selector: Vout given and the ratio computed (mode 0, at start), or
+    // the other way round; then the search runs again.
+    void edSelectorClick();
+    // One part or two per leg: its schematic and the column headings.
+    void edTwoPerLegClick();
+
+    void showPairs(double vin, const series_divider::Request& request,
+                   const series_divider::Result& result);
+    void clearResults();
+
+    Edit* vin_ = nullptr;             // edVin, Vin [V]
+    Edit* vout_ = nullptr;            // edVout, wanted Vout [V]
+    Edit* ratio_ = nullptr;           // edRatio, wanted Vout/Vin
+    ComboBox* series_ = nullptr;      // edSeries, E6 … E192
+    Edit* minTotal_ = nullptr;        // edMin, smallest R1 + R2 [Ω], letters allowed
+    Edit* maxTotal_ = nullptr;        // edMax, largest R1 + R2 [Ω]
+    CheckBox* twoPerLeg_ = nullptr;   // edTwoPerLeg
+    Image* schematic_ = nullptr;      // edSchematic
+    Label* exact_ = nullptr;          // edExact: the exact R1/R2, Vout and ratio
+    Label* found_ = nullptr;          // edFound: how many pairs were compared
+    StringGrid* pairs_ = nullptr;     // edPairs, the best pairs
+    Label* marker_ = nullptr;         // edMarker
+    ParameterSelector* selector_ = nullptr;  // edSelector
+    bool searching_ = false;          // a run is on: the nested ones it starts return
+};
+
+}  // namespace vt

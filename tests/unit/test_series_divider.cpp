@@ -1,0 +1,257 @@
+// Dividers from E-series values: known best pairs, the requests refused, the
+// candidate legs, and the quick search against a brute force that tries every
+// pair of legs (identical best lists, identical counts).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <vector>
+
+#include "design/series_divider.h"
+#include "design/series_values.h"
+
+namespace vt::series_divider {
+
+void PrintTo(const Request& r, std::ostream* out) {
+    *out << "ratio " << r.ratio << ", E" << r.series << ", " << r.minTotal << "…" << r.maxTotal
+         << (r.twoPerLeg ? " Ω, two per leg" : " Ω");
+}
+
+namespace {
+
+Request request(double ratio, int series, double minTotal, double maxTotal, bool twoPerLeg = false) {
+    Request r;
+    r.ratio = ratio;
+    r.series = series;
+    r.minTotal = minTotal;
+    r.maxTotal = maxTotal;
+    r.twoPerLeg = twoPerLeg;
+    return r;
+}
+
+struct KnownBest {
+    const char* what;
+    Request request;
+    double r1, r2;       // the best pair [Ω]
+    double errorPercent;  // its error, to 0,001 %
+    double secondR1, secondR2;
+};
+
+void PrintTo(const KnownBest& c, std::ostream* out) { *out << c.what; }
+
+class KnownBestPair : public ::testing::TestWithParam<KnownBest> {};
+
+TEST_P(KnownBestPair, IsFirst) {
+    const KnownBest& c = GetParam();
+    const Result result = bestPairs(c.request);
+    ASSERT_EQ(result.best.size(), 10u) << c.what;
+    const Pair& best = result.best[0];
+    EXPECT_EQ(best.r1.parts, std::vector<double>{c.r1}) << c.what;
+    EXPECT_EQ(best.r2.parts, std::vector<double>{c.r2}) << c.what;
+    EXPECT_NEAR(best.error * 100, c.errorPercent, 0.0005) << c.what;
+    EXPECT_DOUBLE_EQ(best.ratio, c.r2 / (c.r1 + c.r2)) << c.what;
+    EXPECT_DOUBLE_EQ(best.total, c.r1 + c.r2) << c.what;
+    EXPECT_EQ(result.best[1].r1.ohms, c.secondR1) << c.what;
+    EXPECT_EQ(result.best[1].r2.ohms, c.secondR2) << c.what;
+    for (size_t i = 1; i < result.best.size(); ++i)
+        EXPECT_TRUE(ranksBefore(result.best[i - 1], result.best[i])) << c.what << " at " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Design, KnownBestPair,
+    ::testing::Values(
+        // R1/R2 = 1,4: 18/13 comes closest in E24, once inside the range at
+        // 31k and once at 3,1k (the higher total first).
+        KnownBest{"12 V to 5 V, E24", request(5.0 / 12, 24, 1e3, 1e5), 18e3, 13e3, 0.645, 1.8e3,
+                  1.3e3},
+        // R1/R2 = 0,515: 1,8/3,3 and 1,2/2,2 divide alike (6/11); the higher
+        // total ranks first.
+        KnownBest{"5 V to 3,3 V, E12", request(3.3 / 5, 12, 1e3, 1e5), 18e3, 33e3, -1.961, 12e3,
+                  22e3},
+        // Equal legs divide exactly; the largest that fit come first.
+        KnownBest{"ratio 0,5, E24", request(0.5, 24, 1e3, 1e5), 47e3, 47e3, 0, 43e3, 43e3},
+        KnownBest{"ratio 0,5, E6", request(0.5, 6, 1e3, 1e5), 47e3, 47e3, 0, 33e3, 33e3},
+        // Two per leg may still take one part each: fewer parts rank first.
+        KnownBest{"ratio 0,5, E12, two per leg", request(0.5, 12, 1e3, 1e5, true), 47e3, 47e3, 0,
+                  39e3, 39e3},
+        // R1 = 9·R2 exactly: 2,8·9 = 25,2 and 2,1·9 = 18,9 are E192 pairs
+        // (E96 lacks 2,52 and 1,89); 10,1k·9 = 90,9k would total above 100k.
+        KnownBest{"ratio 0,1, E192", request(0.1, 192, 1e3, 1e5), 25.2e3, 2.8e3, 0, 18.9e3,
+                  2.1e3},
+        KnownBest{"ratio 0,1, E192 to 101k", request(0.1, 192, 1e3, 1.01e5), 90.9e3, 10.1e3, 0,
+                  25.2e3, 2.8e3}));
+
+TEST(SeriesDivider, TwoPerLegReachesWhatOnePartCannot) {
+    const Result single = bestPairs(request(5.0 / 12, 12, 1e3, 1e5));
+    const Result twice = bestPairs(request(5.0 / 12, 12, 1e3, 1e5, true));
+    ASSERT_FALSE(single.best.empty());
+    ASSERT_FALSE(twice.best.empty());
+    EXPECT_GT(std::fabs(single.best[0].error), 0.001);
+    EXPECT_LT(std::fabs(twice.best[0].error), kErrorStep / 2);
+    EXPECT_GT(twice.best[0].partCount(), 2);
+    EXPECT_GT(twice.pairsInRange, single.pairsInRange);
+}
+
+TEST(SeriesDivider, Refuses) {
+    const Request refused[] = {
+        request(0, 24, 1e3, 1e5),     request(1, 24, 1e3, 1e5),
+        request(-0.2, 24, 1e3, 1e5),  request(1.5, 24, 1e3, 1e5),
+        request(NAN, 24, 1e3, 1e5),   request(0.5, 24, 0, 1e5),
+        request(0.5, 24, 2e5, 1e5),   request(0.5, 24, 1e3, 1.01e6),
+        request(0.5, 24, 1e3, INFINITY), request(0.5, 7, 1e3, 1e5),
+        request(0.5, 24, 1e-310, 1e-309),
+    };
+    for (const Request& r : refused) {
+        EXPECT_FALSE(searchable(r)) << ::testing::PrintToString(r);
+        EXPECT_TRUE(bestPairs(r).best.empty());
+        EXPECT_TRUE(candidateLegs(r).empty());
+    }
+    Request none = request(0.5, 24, 1e3, 1e5);
+    none.count = 0;
+    EXPECT_FALSE(searchable(none));
+    // The edges themselves are searched: one total, three decades.
+    EXPECT_TRUE(searchable(request(0.5, 24, 2e3, 2e3)));
+    EXPECT_TRUE(searchable(request(0.5, 24, 1e3, 1e6)));
+}
+
+TEST(SeriesDivider, NoPairInRange) {
+    // No two E6 values sum to exactly 1,11k (1k + 100 and 1k + 150 miss).
+    const Result result = bestPairs(request(0.5, 6, 1.11e3, 1.11e3));
+    EXPECT_TRUE(result.best.empty());
+    EXPECT_EQ(result.pairsInRange, 0);
+}
+
+TEST(SeriesDivider, CandidateLegs) {
+    // E6 from 1 Ω (a thousandth of 1k) to 10k: four decades of six, and 10k.
+    const std::vector<Leg> single = candidateLegs(request(0.5, 6, 1e3, 1e4));
+    ASSERT_EQ(single.size(), 25u);
+    EXPECT_EQ(single.front().ohms, 1);
+    EXPECT_EQ(single.back().ohms, 1e4);
+    EXPECT_EQ(single[7].parts, std::vector<double>{15});
+
+    const std::vector<Leg> two = candidateLegs(request(0.5, 6, 1e3, 1e4, true));
+    for (size_t i = 0; i < two.size(); ++i) {
+        if (i > 0) {
+            EXPECT_LT(two[i - 1].ohms, two[i].ohms);
+        }
+        double sum = 0;
+        for (double part : two[i].parts) sum += part;
+        EXPECT_NEAR(sum, two[i].ohms, 1e-9 * two[i].ohms);
+    }
+    const auto partsOf = [](const std::vector<Leg>& legs, double ohms) {
+        for (const Leg& leg : legs)
+            if (leg.ohms == ohms) return leg.parts;
+        return std::vector<double>{};
+    };
+    EXPECT_EQ(partsOf(two, 2e3), (std::vector<double>{1e3, 1e3}));
+    // 6,9k is 4,7k + 2,2k and 6,8k + 100: the even pair stays.
+    EXPECT_EQ(partsOf(two, 6.9e3), (std::vector<double>{4.7e3, 2.2e3}));
+    EXPECT_TRUE(partsOf(two, 1.5e4).empty());
+    // In E12 2,2k = 1,2k + 1k and 3,3k = 1,8k + 1,5k: one part stays.
+    const std::vector<Leg> e12 = candidateLegs(request(0.5, 12, 1e3, 1e4, true));
+    EXPECT_EQ(partsOf(e12, 2.2e3), std::vector<double>{2.2e3});
+    EXPECT_EQ(partsOf(e12, 3.3e3), std::vector<double>{3.3e3});
+}
+
+// Brute force over every pair of legs, built here from the series values
+// alone: legs counted in milliohms (exact for parts from 1 Ω), each value
+// kept once in its preferred form (one part, else the most even pair).
+struct BruteLeg {
+    std::int64_t milliohms;
+    std::vector<std::int64_t> parts;  // larger first
+};
+
+std::vector<BruteLeg> bruteLegs(const Request& r) {
+    std::vector<std::int64_t> parts;
+    for (double v : seriesValuesBetween(r.series, r.minTotal * kSmallestPartShare, r.maxTotal))
+        parts.push_back(std::llround(v * 1000));
+    std::map<std::int64_t, BruteLeg> byValue;
+    const auto keep = [&](BruteLeg leg) {
+        auto [at, fresh] = byValue.try_emplace(leg.milliohms, leg);
+        if (fresh) return;
+        BruteLeg& held = at->second;
+        if (leg.parts.size() < held.parts.size() ||
+            (leg.parts.size() == held.parts.size() && leg.parts.back() > held.parts.back()))
+            held = leg;
+    };
+    for (std::int64_t a : parts) {
+        keep({a, {a}});
+        if (r.twoPerLeg)
+            for (std::int64_t b : parts)
+                if (b <= a) keep({a + b, {a, b}});
+    }
+    std::vector<BruteLeg> legs;
+    for (auto& [value, leg] : byValue) legs.push_back(leg);
+    return legs;
+}
+
+Leg shown(const BruteLeg& leg) {
+    Leg l{static_cast<double>(leg.milliohms) / 1000, {}};
+    for (std::int64_t part : leg.parts) l.parts.push_back(static_cast<double>(part) / 1000);
+    return l;
+}
+
+Result bruteForce(const Request& r) {
+    const std::vector<BruteLeg> legs = bruteLegs(r);
+    const auto low = std::llround(r.minTotal * 1000), high = std::llround(r.maxTotal * 1000);
+    Result result;
+    std::vector<Pair>& best = result.best;
+    for (const BruteLeg& r1 : legs) {
+        for (const BruteLeg& r2 : legs) {
+            const std::int64_t total = r1.milliohms + r2.milliohms;
+            if (total < low || total > high) continue;
+            ++result.pairsInRange;
+            const double ratio = static_cast<double>(r2.milliohms) / static_cast<double>(total);
+            const double error = ratio / r.ratio - 1;
+            // A cheap filter before the full ranking: a full list whose last
+            // is a whole step better takes nothing.
+            if (best.size() == static_cast<size_t>(r.count) &&
+                std::round(std::fabs(error) / kErrorStep) >
+                    std::round(std::fabs(best.back().error) / kErrorStep))
+                continue;
+            const Pair pair{shown(r1), shown(r2), static_cast<double>(total) / 1000, ratio, error};
+            auto at = best.begin();
+            while (at != best.end() && !ranksBefore(pair, *at)) ++at;
+            best.insert(at, pair);
+            if (best.size() > static_cast<size_t>(r.count)) best.pop_back();
+        }
+    }
+    return result;
+}
+
+class AgainstBruteForce : public ::testing::TestWithParam<Request> {};
+
+TEST_P(AgainstBruteForce, SameBestList) {
+    const Request& r = GetParam();
+    const Result quick = bestPairs(r);
+    const Result brute = bruteForce(r);
+    EXPECT_EQ(quick.pairsInRange, brute.pairsInRange);
+    ASSERT_EQ(quick.best.size(), brute.best.size());
+    EXPECT_FALSE(quick.best.empty());
+    for (size_t i = 0; i < quick.best.size(); ++i) {
+        const Pair& q = quick.best[i];
+        const Pair& b = brute.best[i];
+        EXPECT_EQ(q.r1.parts, b.r1.parts) << "place " << i;
+        EXPECT_EQ(q.r2.parts, b.r2.parts) << "place " << i;
+        EXPECT_EQ(q.r1.ohms, b.r1.ohms) << "place " << i;
+        EXPECT_EQ(q.r2.ohms, b.r2.ohms) << "place " << i;
+        EXPECT_EQ(q.error, b.error) << "place " << i;
+        EXPECT_EQ(q.total, b.total) << "place " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Design, AgainstBruteForce,
+    ::testing::Values(request(5.0 / 12, 12, 1e3, 1e5), request(5.0 / 12, 24, 1e3, 1e5),
+                      request(3.3 / 5, 12, 1e3, 1e5), request(0.5, 12, 1e3, 1e5),
+                      request(0.1, 24, 470, 4.7e3),
+                      request(0.9, 24, 1e3, 1e5), request(0.01, 24, 1e3, 1e6),
+                      request(1.0 / 3, 24, 2e3, 2e3), request(0.2718, 24, 10, 1e4),
+                      request(5.0 / 12, 12, 1e3, 1e4, true), request(3.3 / 12, 12, 1e3, 2e4, true),
+                      request(0.5, 12, 1e3, 1e4, true), request(0.7071, 24, 1e3, 1e4, true),
+                      request(0.05, 24, 1e3, 5e3, true)));
+
+}  // namespace
+}  // namespace vt::series_divider
