@@ -80,7 +80,7 @@ std::string legText(const series_divider::Leg& leg) {
 
 std::vector<std::string> seriesNames() {
     std::vector<std::string> names;
-    for (int size : seriesSizes()) names.push_back("E" + std::to_string(size));
+    for (int size : seriesSizes()) names.push_back(std::string("E").append(std::to_string(size)));
     return names;
 }
 
@@ -231,7 +231,8 @@ void SeriesDividerPage::showPairs(double vin, const series_divider::Request& req
         pairs_->setCell(kR1, row, legText(pair.r1));
         pairs_->setCell(kR2, row, legText(pair.r2));
         pairs_->setCell(kVout, row, rounded(kVoltDigits, vin * pair.ratio));
-        pairs_->setCell(kError, row, (errorPercent > 0 ? "+" : "") + rounded(3, errorPercent));
+        const std::string sign = errorPercent > 0 ? "+" : "";
+        pairs_->setCell(kError, row, sign + rounded(3, errorPercent));
         pairs_->setCell(kCurrent, row, currentText(vin / pair.total));
         pairs_->setCell(kTotal, row, formatValue(pair.total, Quantity::Resistance));
     }
