@@ -12,6 +12,7 @@
 #include "circuits/rc_page.h"
 #include "circuits/resistance_page.h"
 #include "csvtool/converter_page.h"
+#include "design/value_bands_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
 #include "mechanics/coil_wire_page.h"
@@ -99,6 +100,7 @@ void Form1::FormCreate() {
     page<CoilWirePage>().but_drutClick();
     page<AvrTimerPage>().But_avrClick();
     page<GeometryPage>().But_geometriaClick();
+    page<ValueBandsPage>().start();  // 18: the design pages
 }
 
 void Form1::FormClose() { sharedList_.reset(); }

@@ -20,6 +20,7 @@
 #include "circuits/resistance_page.h"
 #include "circuits/unregulated_supply_page.h"
 #include "csvtool/converter_page.h"
+#include "design/value_bands_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
 #include "mechanics/coil_wire_page.h"
@@ -103,6 +104,7 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet32", build<OptotriacPage>},          // Optotriaki
         {"TabSheet34", build<DiodePage>},              // Diody
         {"TabSheet60", build<ConverterPage>},          // *.Tabulon©
+        {"TabSheet63", build<ValueBandsPage>},         // Wartość → paski
         // The catalogues after "...": their master tables lie on its hidden panel.
         {"TabSheet18", build<MosfetPage>},             // MOSiFET
         {"TabSheet19", build<BipolarPage>},            // NPN i PNP

@@ -108,6 +108,16 @@ void CalculatorPagesTest::typingRecalculates_data() {
         << "TabSheet16" << "Edit102" << "3" << "Label260" << "28,27" << "Label259" << "";
     QTest::newRow("Geometria: not a number")
         << "TabSheet16" << "Edit98" << "x" << "Label380" << "10" << "Label259" << "!!!";
+    // Wartość → paski: 4k75 is E96 (66B); a letter after the value empties the
+    // codes; the code field reads four-digit and EIA-96 codes.
+    QTest::newRow("Wartość → paski: 4k75")
+        << "TabSheet63" << "vbValue" << "4k75" << "vbEia96" << "66B" << "vbMarker" << "";
+    QTest::newRow("Wartość → paski: not a value")
+        << "TabSheet63" << "vbValue" << "4k7x" << "vbSmd3" << "" << "vbMarker" << "!!!";
+    QTest::newRow("Wartość → paski: code 4702")
+        << "TabSheet63" << "vbCode" << "4702" << "vbCodeValue" << "47kΩ" << "vbCodeMarker" << "";
+    QTest::newRow("Wartość → paski: not a code")
+        << "TabSheet63" << "vbCode" << "4K7" << "vbCodeValue" << "" << "vbCodeMarker" << "!!!";
 }
 
 void CalculatorPagesTest::typingRecalculates() {
