@@ -7,6 +7,7 @@ namespace vt {
 
 std::vector<SeriesMatch> nearestInEverySeries(double target) {
     std::vector<SeriesMatch> matches;
+    if (!(target >= 1e-300 && target <= 1e300)) return matches;
     for (int size : seriesSizes()) {
         const double value = nearestSeriesValue(size, target);
         matches.push_back({size, value, (value - target) / target * 100});

@@ -13,7 +13,8 @@ struct SeriesMatch {
     double errorPercent;  // (value - target) / target · 100
 };
 
-// One match per series, E6 first; `target` > 0.
+// One match per series, E6 first; none for a target outside 1E-300 … 1E300,
+// where the decades around it leave the range of doubles.
 std::vector<SeriesMatch> nearestInEverySeries(double target);
 
 // The error rounded to two decimals with its sign: "+1,06 %", "-2,13 %", "0 %".

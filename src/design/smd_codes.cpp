@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 
 #include "app/numtext.h"
 #include "design/series_values.h"
@@ -75,13 +76,18 @@ SmdCode digitCode(double ohms, int characters) {
     }
     code.shownValue = scaled(mantissa, place);
     code.rounded = std::fabs(code.shownValue - ohms) > ohms * 1e-9;
-    std::string digits = std::to_string(static_cast<long long>(mantissa));
+    const std::string digits = std::to_string(static_cast<long long>(mantissa));
     if (place >= 0) {
         code.code = digits + std::to_string(place);
-    } else {
-        digits.insert(0, static_cast<size_t>(figures) - digits.size(), '0');
-        code.code = digits.insert(static_cast<size_t>(figures + place), "R");
+        return code;
     }
+    // Leading zeros up to the figures the code holds ("R05"), then R where the point goes.
+    std::string padded(static_cast<size_t>(figures) - digits.size(), '0');
+    padded += digits;
+    const size_t point = static_cast<size_t>(figures + place);
+    code.code = padded.substr(0, point);
+    code.code += 'R';
+    code.code += padded.substr(point);
     return code;
 }
 
@@ -118,7 +124,9 @@ SmdCode eia96Code(double ohms) {
         return code;
     }
     const long index = found - values.begin() + 1;
-    code.code = (index < 10 ? "0" : "") + std::to_string(index) + multiplier->letter;
+    char text[24];
+    std::snprintf(text, sizeof text, "%02ld%c", index, multiplier->letter);
+    code.code = text;
     code.shownValue = scaled(whole, exponent);
     return code;
 }

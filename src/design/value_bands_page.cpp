@@ -58,6 +58,16 @@ std::string roundedNote(bool rounded, double shown) {
     return rounded ? "zaokrąglono do " + formatValue(shown, Quantity::Resistance) : "";
 }
 
+// A result the user reads and copies but never types: a yellow box.
+Label& resultBox(Label& label, Rect bounds) {
+    label.setAutoSize(false);
+    label.setTransparent(false);
+    label.setColor(clYellow);
+    label.setAlignment(Alignment::Center);
+    label.setBounds(bounds);
+    return label;
+}
+
 Label& italic(Label& label) {
     restyle(label, FontChange().italic());
     return label;
@@ -143,7 +153,7 @@ void ValueBandsPage::buildSmdCodes() {
         const char* name;
         const char* hint;
         int top;
-        Edit** field;
+        Label** field;
         Label** note;
     } rows[] = {
         {"3 znaki:", "vbSmd3", "Kod trzycyfrowy: dwie cyfry i liczba zer (R: przecinek)", 30,
@@ -155,8 +165,10 @@ void ValueBandsPage::buildSmdCodes() {
     };
     for (const auto& row : rows) {
         label({}, kRightColumn, row.top + 4, row.caption);
-        *row.field = &resultField(row.name, {kRightFields, row.top, 60, 21}, "", row.hint);
-        *row.note = &italic(label(std::string(row.name) + "Note", kRightFields + 68, row.top + 4, ""));
+        *row.field = &resultBox(label(row.name, kRightFields, row.top, "", row.hint),
+                                {kRightFields, row.top + 2, 60, 17});
+        *row.note =
+            &italic(label(std::string(row.name) + "Note", kRightFields + 68, row.top + 4, ""));
     }
 }
 
@@ -186,8 +198,9 @@ void ValueBandsPage::buildCodeReader() {
                         "Kod z obudowy SMD, np. 472, 4702, 4R7, R47, 0R22, 01C (EIA-96)");
     codeMarker_ = &marker("vbCodeMarker", kRightFields + 66, 344);
     label({}, kRightColumn, 374, "Wartość:");
-    codeValue_ = &resultField("vbCodeValue", {kRightFields, 370, 90, 21}, "",
-                              "Rezystancja oznaczona kodem");
+    codeValue_ =
+        &resultBox(label("vbCodeValue", kRightFields, 370, "", "Rezystancja oznaczona kodem"),
+                   {kRightFields, 372, 90, 17});
     codeKind_ = &italic(label("vbCodeKind", kRightColumn, 398, "", "Rodzaj kodu"));
 }
 
@@ -202,7 +215,7 @@ void ValueBandsPage::vbBandsClick() {
 
         for (BandedResistor& resistor : resistors_) showResistor(resistor, *ohms);
 
-        const struct { Edit* field; Label* note; SmdCode code; } codes[] = {
+        const struct { Label* field; Label* note; SmdCode code; } codes[] = {
             {smd3_, smd3Note_, digitCode(*ohms, 3)},
             {smd4_, smd4Note_, digitCode(*ohms, 4)},
             {eia96_, eia96Note_, eia96Code(*ohms)},
@@ -213,17 +226,13 @@ void ValueBandsPage::vbBandsClick() {
                                                : code.problem);
         }
 
-        int row = 1;
-        if (*ohms > 0) {
-            for (const SeriesMatch& match : nearestInEverySeries(*ohms)) {
-                series_->setCell(1, row, formatValue(match.value, Quantity::Resistance));
-                series_->setCell(2, row++, errorText(match.errorPercent));
-            }
-        } else {
-            for (; row < series_->rowCount(); ++row) {
-                series_->setCell(1, row, "—");
-                series_->setCell(2, row, "");
-            }
+        const std::vector<SeriesMatch> matches = nearestInEverySeries(*ohms);
+        for (int row = 1; row < series_->rowCount(); ++row) {
+            const size_t i = static_cast<size_t>(row - 1);
+            series_->setCell(1, row, i < matches.size()
+                                         ? formatValue(matches[i].value, Quantity::Resistance)
+                                         : "—");
+            series_->setCell(2, row, i < matches.size() ? errorText(matches[i].errorPercent) : "");
         }
     });
     if (!read) clearValueResults();
@@ -283,7 +292,7 @@ void ValueBandsPage::hideResistor(BandedResistor& resistor, const std::string& n
 void ValueBandsPage::clearValueResults() {
     valueRead_->setText("");
     for (BandedResistor& resistor : resistors_) hideResistor(resistor, "");
-    for (Edit* field : {smd3_, smd4_, eia96_}) field->setText("");
+    for (Label* field : {smd3_, smd4_, eia96_}) field->setText("");
     for (Label* note : {smd3Note_, smd4Note_, eia96Note_}) note->setText("");
     for (int row = 1; row < series_->rowCount(); ++row) {
         series_->setCell(1, row, "");

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "app/page.h"
@@ -52,16 +53,16 @@ private:
     ComboBox* tolerance_ = nullptr;       // vbTolerance, ±0,05 … ±20 %
     ComboBox* coefficient_ = nullptr;     // vbCoefficient, 200 … 1 ppm/K (sixth band)
     std::array<BandedResistor, 3> resistors_{};  // 4, 5 and 6 bands
-    Edit* smd3_ = nullptr;                // vbSmd3, three-character code
+    Label* smd3_ = nullptr;                // vbSmd3, three-character code
     Label* smd3Note_ = nullptr;           // vbSmd3Note
-    Edit* smd4_ = nullptr;                // vbSmd4, four-character code
+    Label* smd4_ = nullptr;                // vbSmd4, four-character code
     Label* smd4Note_ = nullptr;           // vbSmd4Note
-    Edit* eia96_ = nullptr;               // vbEia96
+    Label* eia96_ = nullptr;               // vbEia96
     Label* eia96Note_ = nullptr;          // vbEia96Note
     StringGrid* series_ = nullptr;        // vbSeries: series, nearest value, error
     Edit* code_ = nullptr;                // vbCode, an SMD code to read
     Label* codeMarker_ = nullptr;         // vbCodeMarker
-    Edit* codeValue_ = nullptr;           // vbCodeValue [Ω]
+    Label* codeValue_ = nullptr;           // vbCodeValue [Ω]
     Label* codeKind_ = nullptr;           // vbCodeKind, which kind of code it is
 };
 

@@ -56,7 +56,8 @@ ResistorDrawing drawResistor(Form& window, Control& parent, const ResistorDrawin
         lead.setPenColor(clTeal);
         drawing.frame[next++] = &lead;
     }
-    Shape& body = window.add<Shape>(names.body, parent, {kBodyLeft + dx, bodyTop + dy, 158, bodyHeight});
+    Shape& body =
+        window.add<Shape>(names.body, parent, {kBodyLeft + dx, bodyTop + dy, 158, bodyHeight});
     body.setShapeType(ShapeType::RoundRect);
     body.setColor(clSilver);
     body.setPenColor(clAqua);

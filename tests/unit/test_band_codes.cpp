@@ -147,6 +147,10 @@ TEST(SeriesMatch, NearestValueAndErrorInEverySeries) {
         EXPECT_NEAR(matches[i].value, expected[i].value, 1e-9);
         EXPECT_EQ(errorText(matches[i].errorPercent), expected[i].error) << expected[i].series;
     }
+    EXPECT_TRUE(nearestInEverySeries(0).empty());
+    EXPECT_TRUE(nearestInEverySeries(1e-310).empty());
+    EXPECT_TRUE(nearestInEverySeries(1.7e308).empty());
+    EXPECT_EQ(nearestInEverySeries(1e300).size(), 6u);
     EXPECT_EQ(errorText(-0.004), "0 %");
     EXPECT_EQ(errorText(12.346), "+12,35 %");
 }
