@@ -109,7 +109,7 @@ void CalculatorPagesTest::typingRecalculates_data() {
     QTest::newRow("Geometria: not a number")
         << "TabSheet16" << "Edit98" << "x" << "Label380" << "10" << "Label259" << "!!!";
     // Wartość → paski: 4k75 is E96 (66B); a letter after the value empties the
-    // codes; the code field reads four-digit and EIA-96 codes.
+    // codes; the code field reads a four-digit code and refuses "4K7".
     QTest::newRow("Wartość → paski: 4k75")
         << "TabSheet63" << "vbValue" << "4k75" << "vbEia96" << "66B" << "vbMarker" << "";
     QTest::newRow("Wartość → paski: not a value")
