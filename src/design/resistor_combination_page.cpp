@@ -99,10 +99,8 @@ ResistorCombinationPage::ResistorCombinationPage(Form& window, Control& sheet)
                           "(od 0R001 do 1000G)");
     label({}, 176, 34, "Szereg:");
     series_ = &add<ComboBox>("rcSeries", {222, 30, 64, 21});
-    std::vector<std::string> seriesNames;
-    for (int size : seriesSizes()) seriesNames.push_back(numbered("E", static_cast<size_t>(size)));
     series_->setStyle(ComboStyle::DropDownList);
-    series_->setItems(seriesNames);
+    series_->setItems(seriesNames());
     series_->setItemIndex(kDefaultSeries);
     series_->setHint("Szereg E, z którego pochodzą rezystory");
     label({}, 302, 34, "Rezystorów (najwyżej):");

@@ -78,12 +78,6 @@ std::string legText(const series_divider::Leg& leg) {
     return text;
 }
 
-std::vector<std::string> seriesNames() {
-    std::vector<std::string> names;
-    for (int size : seriesSizes()) names.push_back(std::string("E").append(std::to_string(size)));
-    return names;
-}
-
 }  // namespace
 
 // The schematic on the left names the parts; the inputs stand beside it top

@@ -33,6 +33,12 @@ const std::vector<int>& seriesSizes() {
     return sizes;
 }
 
+std::vector<std::string> seriesNames() {
+    std::vector<std::string> names;
+    for (int size : seriesSizes()) names.push_back(std::string("E").append(std::to_string(size)));
+    return names;
+}
+
 const std::vector<double>& seriesDecade(int valuesPerDecade) {
     static const std::map<int, std::vector<double>> decades = [] {
         std::map<int, std::vector<double>> table;
@@ -63,12 +69,27 @@ std::vector<double> seriesValuesBetween(int valuesPerDecade, double low, double 
 }
 
 double nearestSeriesValue(int valuesPerDecade, double value) {
-    const double decadeStart = std::pow(10.0, std::floor(std::log10(value)));
-    const std::vector<double> candidates =
-        seriesValuesBetween(valuesPerDecade, decadeStart / 10, decadeStart * 10);
-    return *std::min_element(candidates.begin(), candidates.end(), [value](double a, double b) {
-        return std::fabs(std::log(a / value)) < std::fabs(std::log(b / value));
-    });
+    if (!(value > 0) || !std::isfinite(value))
+        throw std::invalid_argument("a series value needs a positive finite number");
+    const std::vector<double>& decade = seriesDecade(valuesPerDecade);
+    // Worked on the mantissa, so the ends of the double range need no value
+    // beyond them: the neighbours are the decade's values, its last value one
+    // decade down and 10 (the next decade's first).
+    const int exponent = static_cast<int>(std::floor(std::log10(value)));
+    const double mantissa = value / std::pow(10.0, exponent);
+    double best = 10;
+    int bestExponent = exponent;
+    auto consider = [&](double candidate, int candidateExponent) {
+        if (std::fabs(std::log(candidate / mantissa)) < std::fabs(std::log(best / mantissa))) {
+            best = candidate;
+            bestExponent = candidateExponent;
+        }
+    };
+    consider(decade.back() / 10, exponent);
+    for (double candidate : decade) consider(candidate, exponent);
+    if (best == 10) return std::pow(10.0, exponent + 1);
+    // Rounded to the figures the series has, as seriesValuesBetween does.
+    return std::round(best * 100) * std::pow(10.0, bestExponent) / 100;
 }
 
 }  // namespace vt

@@ -3,12 +3,16 @@
 // nearest series value to any number.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace vt {
 
 // Values per decade of E6 … E192, in that order.
 const std::vector<int>& seriesSizes();
+
+// "E6" … "E192", in the order of seriesSizes().
+std::vector<std::string> seriesNames();
 
 // The decade of a series (its size one of seriesSizes()), ascending, from 1
 // to below 10, exactly as the standard lists them (three figures).

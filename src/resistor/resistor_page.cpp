@@ -10,56 +10,28 @@ namespace vt {
 
 namespace {
 
-constexpr int kBandTop = 22;
-constexpr int kBandHeight = 57;
-constexpr int kSelectedOutline = 3;
-
 struct BandForm {
     const char* name;
     const char* hint;
     BandKind kind;
-    int left;
-    int width;
     TColor fill;
 };
 
 // The bands as the form draws them: six bands, before the start-up picks four.
 constexpr BandForm kBandForms[] = {
-    {"op1", "cyfra", BandKind::FirstDigit, 84, 19, clRed},
-    {"op2", "cyfra", BandKind::Digit, 108, 19, clRed},
-    {"op3", "cyfra", BandKind::Digit, 132, 19, clRed},
-    {"opm", "mnożnik", BandKind::Multiplier, 156, 19, 4784127},
-    {"opt", "tolerancja", BandKind::Tolerance, 180, 19, 57825},
-    {"opk", "współczynnik temperaturowy", BandKind::Coefficient, 204, 26, 21672},
+    {"op1", "cyfra", BandKind::FirstDigit, clRed},
+    {"op2", "cyfra", BandKind::Digit, clRed},
+    {"op3", "cyfra", BandKind::Digit, clRed},
+    {"opm", "mnożnik", BandKind::Multiplier, 4784127},
+    {"opt", "tolerancja", BandKind::Tolerance, 57825},
+    {"opk", "współczynnik temperaturowy", BandKind::Coefficient, 21672},
 };
 enum BandIndex { kOp1, kOp2, kOp3, kOpm, kOpt, kOpk };
+constexpr int kSelectedOutline = 3;
 
 constexpr int kPaletteTop = 2;
 constexpr int kPaletteWidth = 70;
 constexpr int kPaletteHeight = 15;
-
-// Band positions per band count (3 to 6): the multiplier and tolerance bands
-// move up when the third digit is missing; with five bands the tolerance band
-// is drawn wide.
-struct BandLayout {
-    bool thirdDigit;
-    bool tolerance;
-    bool coefficient;
-    int multiplierLeft;
-    int toleranceLeft;  // 0: left where it is
-    int toleranceWidth;
-    double toleranceValue;
-    bool goldTolerance;
-};
-
-BandLayout layoutFor(int bandCount) {
-    switch (bandCount) {
-        case 3: return {false, false, false, 131, 0, 19, 20, false};
-        case 4: return {false, true, false, 131, 155, 19, 5, true};
-        case 5: return {true, true, false, 155, 179, 26, 5, true};
-        default: return {true, true, true, 155, 179, 19, 5, true};
-    }
-}
 
 Label& sizedLabel(Label& label, int width, int height, Alignment alignment) {
     label.setAutoSize(false);
@@ -92,23 +64,9 @@ void ResistorPage::setBandCount(int bands) { bandCount_->setPosition(bands); }
 
 // The resistor: two leads, the rounded body, then the bands over it.
 void ResistorPage::buildResistor() {
-    const int bodyTop = kBandTop - 3;
-    const int bodyHeight = kBandHeight + 6;
-    const int leadHeight = 5;
-    const int leadTop = bodyTop + (bodyHeight - leadHeight) / 2;
-    const struct { const char* name; int left; int width; } leads[] = {
-        {"Shape9", 72, 8},
-        {"Shape8", 234, 30},
-    };
-    for (const auto& [name, left, width] : leads) {
-        Shape& lead = add<Shape>(name, {left, leadTop, width, leadHeight});
-        lead.setColor(clSilver);
-        lead.setPenColor(clTeal);
-    }
-    Shape& body = add<Shape>("Shape1", {78, bodyTop, 158, bodyHeight});
-    body.setShapeType(ShapeType::RoundRect);
-    body.setColor(clSilver);
-    body.setPenColor(clAqua);
+    ResistorDrawingNames names{"Shape9", "Shape8", "Shape1", {}};
+    for (size_t i = 0; i < bands_.size(); ++i) names.bands[i] = kBandForms[i].name;
+    drawing_ = drawResistor(window(), sheet(), names);
 
     // The handlers in the order of the bands.
     using BandPress = void (ResistorPage::*)(MouseButton, int, int);
@@ -121,9 +79,8 @@ void ResistorPage::buildResistor() {
                                 &v.multiplier, &v.tolerance, &v.coefficient};
     for (size_t i = 0; i < bands_.size(); ++i) {
         const BandForm& form = kBandForms[i];
-        Shape& band = add<Shape>(form.name, {form.left, kBandTop, form.width, kBandHeight});
+        Shape& band = *drawing_.bands[i];
         band.setColor(form.fill);
-        band.setPenColor(clAqua);
         band.setHint(form.hint);
         band.setCursor(Cursor::HandPoint);
         bands_[i] = {&band, form.kind, meanings[i]};
@@ -268,17 +225,16 @@ void ResistorPage::TrackBar1Change() {
     But_ozn_op_Click();
 }
 
+// With three bands there is no tolerance band and the tolerance is 20 %;
+// otherwise a band-count change resets it to 5 % gold.
 void ResistorPage::layOutBands(int bandCount) {
-    const BandLayout layout = layoutFor(bandCount);
-    Shape& tolerance = *bands_[kOpt].shape;
-    bands_[kOp3].shape->setVisible(layout.thirdDigit);
-    tolerance.setVisible(layout.tolerance);
-    bands_[kOpk].shape->setVisible(layout.coefficient);
-    bands_[kOpm].shape->setLeft(layout.multiplierLeft);
-    if (layout.toleranceLeft != 0) tolerance.setLeft(layout.toleranceLeft);
-    tolerance.setWidth(layout.toleranceWidth);
-    values_.tolerance = layout.toleranceValue;
-    if (layout.goldTolerance) tolerance.setColor(paletteColour("oog").color);
+    layOutResistorBands(drawing_, bandCount);
+    if (bandCount == 3) {
+        values_.tolerance = 20;
+    } else {
+        values_.tolerance = 5;
+        bands_[kOpt].shape->setColor(paletteColour("oog").color);
+    }
 }
 
 void ResistorPage::TrackBar2Change() { But_ozn_op_Click(); }

@@ -12,6 +12,7 @@
 
 #include "app/page.h"
 #include "resistor/resistor_decoding.h"
+#include "resistor/resistor_drawing.h"
 #include "resistor/resistor_palette.h"
 
 namespace vt {
@@ -69,6 +70,7 @@ private:
     Panel& tile(const std::string& panel) const;
 
     BandValues values_;
+    ResistorDrawing drawing_;               // leads, body and the six bands
     std::array<Band, 6> bands_{};           // op1, op2, op3, opm, opt, opk
     std::vector<Panel*> tiles_;             // oo0 … oog, in the palette's order
     std::vector<StringGrid*> seriesGrids_;  // the "Szeregi E" grids, in the series' order

@@ -16,6 +16,7 @@
 #include "design/resistor_combination_page.h"
 #include "design/series_divider_page.h"
 #include "design/transistor_search_page.h"
+#include "design/value_bands_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
 #include "mechanics/coil_wire_page.h"
@@ -103,10 +104,11 @@ void Form1::FormCreate() {
     page<CoilWirePage>().but_drutClick();
     page<AvrTimerPage>().But_avrClick();
     page<GeometryPage>().But_geometriaClick();
-    page<TransistorSearchPage>().start();  // 18: the design pages
-    page<CapacitorMarkingPage>().start();  // 18: the design pages
-    page<ResistorCombinationPage>().start();  // 18: the design pages
-    page<SeriesDividerPage>().start();  // 18: the design pages
+    page<ValueBandsPage>().start();                          // 18: the design pages
+    page<CapacitorMarkingPage>().start();
+    page<ResistorCombinationPage>().start();
+    page<SeriesDividerPage>().start();
+    page<TransistorSearchPage>().start();
 }
 
 void Form1::FormClose() { sharedList_.reset(); }

@@ -24,6 +24,7 @@
 #include "design/resistor_combination_page.h"
 #include "design/series_divider_page.h"
 #include "design/transistor_search_page.h"
+#include "design/value_bands_page.h"
 #include "displaycodes/lcd_page.h"
 #include "displaycodes/seg7_page.h"
 #include "mechanics/coil_wire_page.h"
@@ -107,6 +108,7 @@ const std::vector<PageEntry>& pageTable() {
         {"TabSheet32", build<OptotriacPage>},          // Optotriaki
         {"TabSheet34", build<DiodePage>},              // Diody
         {"TabSheet60", build<ConverterPage>},          // *.Tabulon©
+        {"TabSheet63", build<ValueBandsPage>},         // Wartość → paski
         {"TabSheet64", build<CapacitorMarkingPage>},   // Kod kondensatora
         {"TabSheet65", build<ResistorCombinationPage>},  // Dobór rezystorów
         {"TabSheet66", build<SeriesDividerPage>},      // Dzielnik z szeregu E

@@ -135,6 +135,16 @@ void CalculatorPagesTest::typingRecalculates_data() {
         << "TabSheet66" << "edVout" << "3,3" << "edRatio" << "0,275" << "edMarker" << "";
     QTest::newRow("Dzielnik z szeregu E: Vout above Vin")
         << "TabSheet66" << "edVout" << "13" << "edExact" << "" << "edMarker" << "!!!";
+    // Wartość → paski: 4k75 is E96 (66B); a letter after the value empties the
+    // codes; the code field reads a four-digit code and refuses "4K7".
+    QTest::newRow("Wartość → paski: 4k75")
+        << "TabSheet63" << "vbValue" << "4k75" << "vbEia96" << "66B" << "vbMarker" << "";
+    QTest::newRow("Wartość → paski: not a value")
+        << "TabSheet63" << "vbValue" << "4k7x" << "vbSmd3" << "" << "vbMarker" << "!!!";
+    QTest::newRow("Wartość → paski: code 4702")
+        << "TabSheet63" << "vbCode" << "4702" << "vbCodeValue" << "47kΩ" << "vbCodeMarker" << "";
+    QTest::newRow("Wartość → paski: not a code")
+        << "TabSheet63" << "vbCode" << "4K7" << "vbCodeValue" << "" << "vbCodeMarker" << "!!!";
 }
 
 void CalculatorPagesTest::typingRecalculates() {

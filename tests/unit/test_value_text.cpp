@@ -90,6 +90,12 @@ TEST(SeriesValues, DecadesAndNearestValues) {
     EXPECT_EQ(nearestSeriesValue(96, 4700), 4750);    // 4,64k is 1,3 % off, 4,75k 1,1 %
     EXPECT_DOUBLE_EQ(nearestSeriesValue(24, 0.051), 0.051);
     EXPECT_EQ(nearestSeriesValue(6, 1e6), 1e6);
+    EXPECT_EQ(nearestSeriesValue(12, 0.00099), 0.001);  // the decade below rounds up
+    // The ends of the double range have a nearest value too.
+    EXPECT_GT(nearestSeriesValue(192, 1.7e308), 1e308);
+    EXPECT_GT(nearestSeriesValue(6, 5e-324), 0);
+    EXPECT_THROW(nearestSeriesValue(12, 0), std::invalid_argument);
+    EXPECT_THROW(nearestSeriesValue(12, INFINITY), std::invalid_argument);
 }
 
 }  // namespace
