@@ -2,9 +2,10 @@
 // the model through its user events, the widgets show what the model then
 // holds (colours and caption placement included), and grids read their cells
 // on demand with their fixed row and column as the table's headers.
+#include <ctime>
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -359,7 +360,8 @@ void WidgetsTest::cellStyleAppliesToTheDataCells() {
 }
 
 // The bound catches work per row (a million rows of it take far longer), not
-// speed; a sanitizer build runs everything several times slower.
+// speed; a sanitizer build runs everything several times slower. It is
+// processor time, so a busy machine running other tests does not trip it.
 #ifdef __SANITIZE_ADDRESS__
 constexpr qint64 kMillionRowWindowMs = 5000;
 #else
@@ -367,13 +369,13 @@ constexpr qint64 kMillionRowWindowMs = 1000;
 #endif
 
 void WidgetsTest::millionRowGridBuildsFastAndReadsCellsOnDemand() {
-    QElapsedTimer clock;
-    clock.start();
+    const std::clock_t start = std::clock();
     GuiFixture gui(testForm);
     auto* table = gui.widget<QTableView>("sg");
     QVERIFY(table->isVisible());
     // Nothing is done per row: the whole window is up well within a second.
-    QVERIFY2(clock.elapsed() < kMillionRowWindowMs, qPrintable(QString::number(clock.elapsed())));
+    const qint64 cpuMs = static_cast<qint64>(std::clock() - start) * 1000 / CLOCKS_PER_SEC;
+    QVERIFY2(cpuMs < kMillionRowWindowMs, qPrintable(QString::number(cpuMs)));
     QCOMPARE(table->model()->rowCount(), 999999);
     table->scrollToBottom();
     QCOMPARE(viewIndex(table, 1, 999999).data().toString(), QString("ostatni"));
