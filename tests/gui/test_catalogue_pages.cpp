@@ -10,32 +10,19 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "grid_cells.h"
 #include "gui_fixture.h"
 #include "qtview/artwork.h"
 #include "qtview/grid_table.h"
 #include "qtview/scroll_box_widget.h"
 
 using vt::guitest::GuiFixture;
+using vt::guitest::masterRow;
+using vt::guitest::shownColumn;
 using vt::qtview::GridTable;
 using vt::qtview::ScrollBoxWidget;
 
 namespace {
-
-// The record as the grid shows it: the fixed row in the header, the other
-// rows as the table's rows.
-QStringList shownColumn(GridTable* table, int column) {
-    QStringList cells{table->model()->headerData(column, Qt::Horizontal).toString()};
-    for (int row = 0; row < table->model()->rowCount(); ++row)
-        cells << table->model()->index(row, column).data().toString();
-    return cells;
-}
-
-QStringList masterRow(const vt::StringGrid& master, int row) {
-    QStringList cells;
-    for (int col = 0; col < master.colCount(); ++col)
-        cells << QString::fromStdString(master.cell(col, row));
-    return cells;
-}
 
 // One wheel notch over a widget, handed on as Qt hands on a notch from the
 // window system: the widget under the mouse first, then its parents until one

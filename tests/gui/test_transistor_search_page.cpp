@@ -8,10 +8,13 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "grid_cells.h"
 #include "gui_fixture.h"
 #include "qtview/grid_table.h"
 
 using vt::guitest::GuiFixture;
+using vt::guitest::masterRow;
+using vt::guitest::shownColumn;
 using vt::qtview::GridTable;
 
 namespace {
@@ -25,20 +28,6 @@ void clickRow(GridTable* table, int row) {
     const QModelIndex index = table->model()->index(row - 1, 0);
     table->scrollTo(index);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
-}
-
-QStringList shownColumn(GridTable* table, int column) {
-    QStringList cells{table->model()->headerData(column, Qt::Horizontal).toString()};
-    for (int row = 0; row < table->model()->rowCount(); ++row)
-        cells << table->model()->index(row, column).data().toString();
-    return cells;
-}
-
-QStringList masterRow(const vt::StringGrid& master, int row) {
-    QStringList cells;
-    for (int col = 0; col < master.colCount(); ++col)
-        cells << QString::fromStdString(master.cell(col, row));
-    return cells;
 }
 
 constexpr int kMargins = 6;
