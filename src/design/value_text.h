@@ -26,7 +26,10 @@ std::optional<double> parseValue(const std::string& text, Quantity quantity);
 std::string formatValue(double value, Quantity quantity, int digits = 4);
 
 // The same with the prefix letter in place of the decimal point, as printed on
-// parts and in parts lists: "4k7", "220R", "1M5", "0R22", "4n7", "100n".
+// parts and in parts lists: "4k7", "220R", "1M5", "0R22", "4n7", "100n". It
+// reads back through parseValue for every value parts come in and far beyond
+// (1 mΩ to 1000 GΩ, 1 fF to 1000 F); far outside, the number takes an
+// exponent ("2,5E21F"), which a code has no way to write.
 std::string formatValueCode(double value, Quantity quantity, int digits = 4);
 
 }  // namespace vt
