@@ -189,6 +189,8 @@ void ValueBandsPage::buildSeriesGrid() {
     series_->setCell(2, 0, "Odchyłka");
     int row = 1;
     for (const std::string& name : seriesNames()) series_->setCell(0, row++, name);
+    // The current cell in the title row: the grid only shows, nothing looks chosen.
+    series_->setRow(0);
 }
 
 void ValueBandsPage::buildCodeReader() {
