@@ -43,11 +43,6 @@ private:
     bool& flag_;
 };
 
-std::string rounded(int digits, double x) {
-    const double value = RoundDigits(digits, x);
-    return FloatToStr(value == 0 ? 0.0 : value);  // no "-0"
-}
-
 // "2,5 mA", "417 µA": three significant figures in the unit that puts them
 // between 1 and 1000. A current beyond the double range's ends fails like
 // other arithmetic that cannot be done.
@@ -65,7 +60,7 @@ std::string currentText(double amps) {
             unit = &u;
             break;
         }
-    return rounded(6, figures / unit->scale) + " " + unit->name;
+    return roundedText(6, figures / unit->scale) + " " + unit->name;
 }
 
 // "10kΩ" or, for two parts, "10kΩ + 1,2kΩ".
@@ -209,7 +204,7 @@ void SeriesDividerPage::edCalculateClick() {
 
 void SeriesDividerPage::showPairs(double vin, const series_divider::Request& request,
                                   const series_divider::Result& result) {
-    exact_->setText("Dokładnie: R1 = " + rounded(4, 1 / request.ratio - 1) + "·R2");
+    exact_->setText("Dokładnie: R1 = " + roundedText(4, 1 / request.ratio - 1) + "·R2");
     found_->setText(result.best.empty()
                         ? "Żadna para nie mieści się w zakresie R1+R2"
                         : "Najlepsze " + std::to_string(result.best.size()) + " z " +
@@ -224,9 +219,9 @@ void SeriesDividerPage::showPairs(double vin, const series_divider::Request& req
         const double errorPercent = RoundDigits(3, pair.error * 100);
         pairs_->setCell(kR1, row, legText(pair.r1));
         pairs_->setCell(kR2, row, legText(pair.r2));
-        pairs_->setCell(kVout, row, rounded(kVoltDigits, vin * pair.ratio));
+        pairs_->setCell(kVout, row, roundedText(kVoltDigits, vin * pair.ratio));
         const std::string sign = errorPercent > 0 ? "+" : "";
-        pairs_->setCell(kError, row, sign + rounded(3, errorPercent));
+        pairs_->setCell(kError, row, sign + FloatToStr(errorPercent));
         pairs_->setCell(kCurrent, row, currentText(vin / pair.total));
         pairs_->setCell(kTotal, row, formatValue(pair.total, Quantity::Resistance));
     }
