@@ -1,9 +1,11 @@
 #include "design/band_codes.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "app/numtext.h"
+#include "design/code_text.h"
 #include "design/value_text.h"
 #include "resistor/resistor_palette.h"
 
@@ -67,14 +69,9 @@ BandCode bandCode(double ohms, int bandCount, double tolerancePercent, double co
         code.problem = "0Ω: zworka ma jeden czarny pasek";
         return code;
     }
-    // The lowest digit's place, then the digits as one whole number; rounding
-    // 999,6 up to 1000 moves the place one up.
-    int exponent = static_cast<int>(std::floor(std::log10(ohms))) - (digits - 1);
-    double mantissa = std::round(ohms / std::pow(10.0, exponent));
-    if (mantissa >= std::pow(10.0, digits)) {
-        ++exponent;
-        mantissa = std::round(ohms / std::pow(10.0, exponent));
-    }
+    // The digits as one whole number and the multiplier's power of ten.
+    const auto [mantissa, exponent] =
+        roundedToFigures(ohms, digits, std::numeric_limits<int>::min());
     if (exponent < kLowestExponent) {
         code.problem = "za mała: najmniej " + formatValue(smallest, Quantity::Resistance) +
                        " (mnożnik ×0,01, srebrny)";
@@ -86,8 +83,7 @@ BandCode bandCode(double ohms, int bandCount, double tolerancePercent, double co
         return code;
     }
     // The shown value from its digits, so 47 × 0,1 reads 4,7 and not 4,7000000000000002.
-    code.shownValue = exponent < 0 ? mantissa / std::pow(10.0, -exponent)
-                                   : mantissa * std::pow(10.0, exponent);
+    code.shownValue = timesPowerOfTen(mantissa, exponent);
     code.rounded = std::fabs(code.shownValue - ohms) > ohms * 1e-9;
 
     const std::string digitText = std::to_string(static_cast<long long>(mantissa));

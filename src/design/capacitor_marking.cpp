@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/numtext.h"
+#include "design/code_text.h"
 #include "design/value_text.h"
 
 namespace vt::capmark {
@@ -13,17 +14,6 @@ namespace {
 
 constexpr double kPicofaradsPerFarad = 1e12;
 constexpr int kHighestZeros = 7;  // "997": multiplier digits 8 and 9 are fractions
-
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool allDigits(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 bool hasPrefixLetter(const std::string& text) {
     for (const char* letter : {"p", "n", "u", "m", "µ", "μ"})  // micro sign, Greek mu
@@ -55,10 +45,9 @@ std::optional<double> digitsValue(const std::string& digits) {
     if (digits.size() == 2) return positive(significantDigits);
     if (digits.size() != 3 || digits[0] == '0') return std::nullopt;
     const int multiplier = digits[2] - '0';
-    // Dividing keeps 2,2 exact where multiplying by 0,1 would not.
-    if (multiplier == 8) return significantDigits / 100;
-    if (multiplier == 9) return significantDigits / 10;
-    return significantDigits * std::pow(10.0, multiplier);
+    // The multiplier digits 8 and 9 are the fractions ×0,01 and ×0,1.
+    const int exponent = multiplier == 8 ? -2 : multiplier == 9 ? -1 : multiplier;
+    return timesPowerOfTen(significantDigits, exponent);
 }
 
 std::optional<double> letterNotation(const std::string& text) {
@@ -103,11 +92,11 @@ std::optional<double> voltageCodeVolts(const std::string& code) {
 }
 
 std::optional<Marking> readMarking(const std::string& typed) {
-    const std::string text = trimmed(typed);
+    const std::string text = withoutSpacesAround(typed);
     if (text.empty()) return std::nullopt;
     const size_t blank = text.find(' ');
     if (blank != std::string::npos) {
-        const auto volts = voltageCodeVolts(trimmed(text.substr(blank)));
+        const auto volts = voltageCodeVolts(withoutSpacesAround(text.substr(blank)));
         if (!volts) return std::nullopt;
         auto marking = readMarking(text.substr(0, blank));
         if (marking) marking->volts = volts;
@@ -134,7 +123,7 @@ std::optional<Marking> readMarking(const std::string& typed) {
 }
 
 std::optional<double> readPicofarads(const std::string& typed) {
-    const std::string text = trimmed(typed);
+    const std::string text = withoutSpacesAround(typed);
     const bool bareNumber = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= '0' && c <= '9') || c == ',' || c == '.';
     });
@@ -168,8 +157,7 @@ ThreeDigitCode codeFor(double picofarads) {
     }
     const char multiplier = zeros >= 0 ? static_cast<char>('0' + zeros) : zeros == -1 ? '9' : '8';
     code.digits = std::to_string(static_cast<int>(digits)) + multiplier;
-    code.codedPicofarads =
-        zeros >= 0 ? digits * std::pow(10.0, zeros) : digits / std::pow(10.0, -zeros);
+    code.codedPicofarads = timesPowerOfTen(digits, zeros);
     return code;
 }
 

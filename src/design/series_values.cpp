@@ -78,18 +78,15 @@ double nearestSeriesValue(int valuesPerDecade, double value) {
     const int exponent = static_cast<int>(std::floor(std::log10(value)));
     const double mantissa = value / std::pow(10.0, exponent);
     double best = 10;
-    int bestExponent = exponent;
-    auto consider = [&](double candidate, int candidateExponent) {
-        if (std::fabs(std::log(candidate / mantissa)) < std::fabs(std::log(best / mantissa))) {
+    auto consider = [&](double candidate) {
+        if (std::fabs(std::log(candidate / mantissa)) < std::fabs(std::log(best / mantissa)))
             best = candidate;
-            bestExponent = candidateExponent;
-        }
     };
-    consider(decade.back() / 10, exponent);
-    for (double candidate : decade) consider(candidate, exponent);
+    consider(decade.back() / 10);
+    for (double candidate : decade) consider(candidate);
     if (best == 10) return std::pow(10.0, exponent + 1);
     // Rounded to the figures the series has, as seriesValuesBetween does.
-    return std::round(best * 100) * std::pow(10.0, bestExponent) / 100;
+    return std::round(best * 100) * std::pow(10.0, exponent) / 100;
 }
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/numtext.h"
+#include "design/code_text.h"
 #include "design/series_values.h"
 #include "design/value_text.h"
 
@@ -24,21 +25,8 @@ constexpr Multiplier kEiaMultipliers[] = {
     {'B', 1},  {'H', 1},  {'C', 2},  {'D', 3},  {'E', 4},  {'F', 5},
 };
 
-// m · 10^exponent, dividing for negative exponents so 47 · 10⁻¹ is 4,7 exactly.
-double scaled(double m, int exponent) {
-    return exponent < 0 ? m / std::pow(10.0, -exponent) : m * std::pow(10.0, exponent);
-}
-
-bool isDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isdigit(c) != 0;
-    });
-}
-
 std::string trimmedUpper(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    std::string core = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    std::string core = withoutSpacesAround(text);
     for (char& c : core) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return core;
 }
@@ -56,25 +44,21 @@ SmdCode digitCode(double ohms, int characters) {
         code.code = std::string(static_cast<size_t>(characters), '0');
         return code;
     }
-    // The lowest figure's place: the value's own, but no finer than the last
-    // place after R ("R47" holds hundredths, "R470" thousandths).
-    int place = std::max(static_cast<int>(std::floor(std::log10(ohms))) - (figures - 1), -figures);
-    double mantissa = std::round(scaled(ohms, -place));
-    if (mantissa >= std::pow(10.0, figures)) {
-        ++place;
-        mantissa = std::round(scaled(ohms, -place));
-    }
+    // The lowest figure's place is no finer than the last place after R ("R47"
+    // holds hundredths, "R470" thousandths).
+    const auto [mantissa, place] = roundedToFigures(ohms, figures, -figures);
     if (mantissa == 0) {
         code.problem = "za mała: najmniej " +
-                       formatValue(scaled(1, -figures), Quantity::Resistance);
+                       formatValue(timesPowerOfTen(1, -figures), Quantity::Resistance);
         return code;
     }
     if (place > 9) {
-        code.problem = "za duża: najwięcej " +
-                       formatValue(scaled(std::pow(10.0, figures) - 1, 9), Quantity::Resistance);
+        code.problem =
+            "za duża: najwięcej " +
+            formatValue(timesPowerOfTen(std::pow(10.0, figures) - 1, 9), Quantity::Resistance);
         return code;
     }
-    code.shownValue = scaled(mantissa, place);
+    code.shownValue = timesPowerOfTen(mantissa, place);
     code.rounded = std::fabs(code.shownValue - ohms) > ohms * 1e-9;
     const std::string digits = std::to_string(static_cast<long long>(mantissa));
     if (place >= 0) {
@@ -108,7 +92,7 @@ SmdCode eia96Code(double ohms) {
         return code;
     }
     const int exponent = static_cast<int>(std::floor(std::log10(ohms))) - 2;
-    const double figures = scaled(ohms, -exponent);
+    const double figures = timesPowerOfTen(ohms, -exponent);
     const double whole = std::round(figures);
     const auto& values = eia96Values();
     const auto found = std::find(values.begin(), values.end(), static_cast<int>(whole));
@@ -127,7 +111,7 @@ SmdCode eia96Code(double ohms) {
     char text[24];
     std::snprintf(text, sizeof text, "%02ld%c", index, multiplier->letter);
     code.code = text;
-    code.shownValue = scaled(whole, exponent);
+    code.shownValue = timesPowerOfTen(whole, exponent);
     return code;
 }
 
@@ -136,22 +120,22 @@ std::optional<ReadCode> readSmdCode(const std::string& text) {
     if (code.size() != 3 && code.size() != 4) return std::nullopt;
     const std::string name = codeName(code.size());
 
-    if (isDigits(code)) {
+    if (allDigits(code)) {
         const double figures = std::stod(code.substr(0, code.size() - 1));
-        return ReadCode{scaled(figures, code.back() - '0'), "kod " + name + "cyfrowy"};
+        return ReadCode{timesPowerOfTen(figures, code.back() - '0'), "kod " + name + "cyfrowy"};
     }
 
     const size_t point = code.find('R');
     if (point != std::string::npos && point + 1 < code.size()) {
         std::string digits = code;
         digits.erase(point, 1);
-        if (!isDigits(digits)) return std::nullopt;
+        if (!allDigits(digits)) return std::nullopt;
         const int decimals = static_cast<int>(code.size() - point - 1);
-        return ReadCode{scaled(std::stod(digits), -decimals),
+        return ReadCode{timesPowerOfTen(std::stod(digits), -decimals),
                         "kod " + name + "znakowy, R w miejscu przecinka"};
     }
 
-    if (code.size() == 3 && isDigits(code.substr(0, 2))) {
+    if (code.size() == 3 && allDigits(code.substr(0, 2))) {
         const int index = std::stoi(code.substr(0, 2));
         const auto multiplier =
             std::find_if(std::begin(kEiaMultipliers), std::end(kEiaMultipliers),
@@ -159,10 +143,10 @@ std::optional<ReadCode> readSmdCode(const std::string& text) {
         if (index < 1 || index > 96 || multiplier == std::end(kEiaMultipliers))
             return std::nullopt;
         const int figures = eia96Values()[static_cast<size_t>(index - 1)];
-        return ReadCode{scaled(figures, multiplier->exponent),
+        return ReadCode{timesPowerOfTen(figures, multiplier->exponent),
                         "EIA-96: " + code.substr(0, 2) + " = " + std::to_string(figures) + ", " +
                             code.substr(2) + " = ×" +
-                            FloatToStr(scaled(1, multiplier->exponent))};
+                            FloatToStr(timesPowerOfTen(1, multiplier->exponent))};
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 #include "app/numtext.h"
 #include "controls/utf8.h"
+#include "design/code_text.h"
 
 namespace vt {
 
@@ -38,12 +39,6 @@ std::optional<double> typedFactor(const std::string& letter, Quantity quantity) 
         if (letter == "u" || letter == "\xCE\xBC") return 1e-6;  // u, Greek mu
     }
     return std::nullopt;
-}
-
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool endsWith(const std::string& text, const std::string& tail) {
@@ -127,9 +122,9 @@ std::optional<double> parseNumberWithPrefix(const std::string& text, Quantity qu
 }  // namespace
 
 std::optional<double> parseValue(const std::string& typed, Quantity quantity) {
-    const std::string text = trimmed(typed);
+    const std::string text = withoutSpacesAround(typed);
     if (quantity == Quantity::Resistance)
-        return parseNumberWithPrefix(trimmed(withoutOhms(text)), quantity);
+        return parseNumberWithPrefix(withoutSpacesAround(withoutOhms(text)), quantity);
     // "4n7F": the farad sign after a prefix; "100F" reads the same either way.
     if (text.size() > 1 && endsWith(text, "F"))
         if (const auto value = parseNumberWithPrefix(text.substr(0, text.size() - 1), quantity))
