@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "design/best_list.h"
 #include "design/series_values.h"
 
 namespace vt {
@@ -17,16 +18,14 @@ double parallel(double a, double b) { return a * b / (a + b); }
 constexpr double kErrorStep = 1e12;
 constexpr double kLargestError = 1e6;
 
-// The best combinations so far, sorted, at most `capacity` of them.
+// The best combinations so far, and which errors can still enter them.
 class Leaders {
 public:
-    Leaders(double target, int capacity) : target_(target), capacity_(capacity) {
-        list_.reserve(capacity + 1);
-    }
+    Leaders(double target, int capacity)
+        : target_(target), list_(static_cast<size_t>(capacity), Ranking{}) {}
 
-    bool full() const { return static_cast<int>(list_.size()) >= capacity_; }
     // Whether a circuit with this error key could still enter the list.
-    bool admits(std::int64_t key) const { return !full() || key <= list_.back().errorKey; }
+    bool admits(std::int64_t key) const { return !list_.full() || key <= list_.last().errorKey; }
     bool admits(double resistance) const { return admits(errorKeyOf(resistance, target_)); }
 
     // Offers a circuit; returns false when its error is worse than the whole
@@ -40,19 +39,20 @@ public:
         candidate.resistance = resistance;
         candidate.error = (resistance - target_) / target_;
         candidate.errorKey = key;
-        if (full() && !ranksBefore(candidate, list_.back())) return true;
-        list_.insert(std::upper_bound(list_.begin(), list_.end(), candidate, ranksBefore),
-                     candidate);
-        if (static_cast<int>(list_.size()) > capacity_) list_.pop_back();
+        list_.offer(candidate);
         return true;
     }
 
-    std::vector<Combination> take() { return std::move(list_); }
+    std::vector<Combination> take() { return list_.take(); }
 
 private:
     double target_;
-    int capacity_;
-    std::vector<Combination> list_;
+    struct Ranking {
+        bool operator()(const Combination& a, const Combination& b) const {
+            return ranksBefore(a, b);
+        }
+    };
+    BestList<Combination, Ranking> list_;
 };
 
 class Search {
@@ -238,6 +238,7 @@ std::vector<double> candidateValues(int valuesPerDecade, double target) {
 
 std::vector<Combination> bestCombinations(double target, const std::vector<double>& values,
                                           int maxResistors, int count) {
+    if (count < 1) return {};
     Search search(target, values, count);
     // Fewer parts first: their errors fill the list early, which lets the
     // larger searches give up sooner.

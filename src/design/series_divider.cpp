@@ -5,6 +5,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "design/best_list.h"
 #include "design/series_values.h"
 
 namespace vt::series_divider {
@@ -114,32 +115,20 @@ struct Candidate {
     double error;
 };
 
-// The best pairs so far, best first, at most `count` of them.
-class BestList {
+struct KeyBefore {
+    bool operator()(const Candidate& a, const Candidate& b) const { return a.key < b.key; }
+};
+
+// The best pairs so far, and where a walk through the R1 legs can stop.
+class BestPairs : public BestList<Candidate, KeyBefore> {
 public:
-    explicit BestList(int count) : count_(static_cast<size_t>(count)) {}
+    explicit BestPairs(int count) : BestList(static_cast<size_t>(count), KeyBefore{}) {}
 
     // Whether the list is full and `error` a whole step worse than its last,
     // so that no pair further out on the same side can get in.
     bool closed(double error) const {
-        return list_.size() == count_ && errorSteps(error) > list_.back().key.errorSteps;
+        return full() && errorSteps(error) > last().key.errorSteps;
     }
-
-    // Takes the candidate if it ranks among the best.
-    void offer(const Candidate& candidate) {
-        if (list_.size() == count_ && !(candidate.key < list_.back().key)) return;
-        const auto at = std::upper_bound(
-            list_.begin(), list_.end(), candidate,
-            [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
-        list_.insert(at, candidate);
-        if (list_.size() > count_) list_.pop_back();
-    }
-
-    const std::vector<Candidate>& list() const { return list_; }
-
-private:
-    size_t count_;
-    std::vector<Candidate> list_;
 };
 
 Leg legOf(const UnitLeg& leg, const Units& units) {
@@ -181,7 +170,7 @@ Result bestPairs(const Request& request) {
         return static_cast<double>(r2) / static_cast<double>(r1 + r2) / request.ratio - 1;
     };
     auto first = legs.end(), end = legs.end(), exact = legs.begin();
-    BestList best(request.count);
+    BestPairs best(request.count);
     for (const UnitLeg& r2 : legs) {
         if (r2.units >= maxUnits) break;
         const std::int64_t low = std::max<std::int64_t>(minUnits - r2.units, 1);
@@ -208,7 +197,7 @@ Result bestPairs(const Request& request) {
             if (!offer(*r1)) break;
     }
 
-    for (const Candidate& c : best.list()) {
+    for (const Candidate& c : best.items()) {
         const std::int64_t total = c.r1->units + c.r2->units;
         result.best.push_back({legOf(*c.r1, units), legOf(*c.r2, units), units.ohms(total),
                                static_cast<double>(c.r2->units) / static_cast<double>(total),
