@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/resistor_combination.h"
+#include "design/series_match.h"
 #include "design/series_values.h"
 #include "design/value_text.h"
 
@@ -81,10 +82,7 @@ std::string errorText(const Combination& combination) {
         text += "%";
         return text;
     }
-    std::string text = rounded > 0 ? "+" : "";
-    text += FloatToStr(rounded);
-    text += "%";
-    return text;
+    return signedText(rounded) + "%";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/failures.h"
 #include "app/calculator.h"
 #include "app/numtext.h"
+#include "design/series_match.h"
 #include "design/series_values.h"
 #include "design/value_text.h"
 
@@ -220,8 +221,7 @@ void SeriesDividerPage::showPairs(double vin, const series_divider::Request& req
         pairs_->setCell(kR1, row, legText(pair.r1));
         pairs_->setCell(kR2, row, legText(pair.r2));
         pairs_->setCell(kVout, row, roundedText(kVoltDigits, vin * pair.ratio));
-        const std::string sign = errorPercent > 0 ? "+" : "";
-        pairs_->setCell(kError, row, sign + FloatToStr(errorPercent));
+        pairs_->setCell(kError, row, signedText(errorPercent));
         pairs_->setCell(kCurrent, row, currentText(vin / pair.total));
         pairs_->setCell(kTotal, row, formatValue(pair.total, Quantity::Resistance));
     }

@@ -16,12 +16,12 @@ std::vector<SeriesMatch> nearestInEverySeries(double target) {
 }
 
 std::string errorText(double percent) {
-    const double rounded = RoundDigits(2, percent);
-    if (rounded == 0) return "0 %";
-    std::string text = rounded > 0 ? "+" : "";
-    text += FloatToStr(rounded);
-    text += " %";
-    return text;
+    return signedText(RoundDigits(2, percent)) + " %";
+}
+
+std::string signedText(double value) {
+    const std::string text = FloatToStr(value);
+    return value > 0 ? "+" + text : text;
 }
 
 }  // namespace vt

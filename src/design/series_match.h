@@ -20,4 +20,8 @@ std::vector<SeriesMatch> nearestInEverySeries(double target);
 // The error rounded to two decimals with its sign: "+1,06 %", "-2,13 %", "0 %".
 std::string errorText(double percent);
 
+// A number as FloatToStr writes it, with "+" before a positive one, as the
+// design pages show errors: "+1,06", "-0,5", "0".
+std::string signedText(double value);
+
 }  // namespace vt

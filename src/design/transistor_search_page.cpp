@@ -189,10 +189,8 @@ void TransistorSearchPage::showResults() {
 void TransistorSearchPage::showRecord() {
     const std::optional<int> chosen = chosenRecord();
     if (!chosen) {
-        for (int row = 0; row < kRecordRows; ++row) {
-            record_->setCell(0, row, "");
-            record_->setCell(1, row, "");
-        }
+        clearCol(*record_, 0);
+        clearCol(*record_, 1);
         return;
     }
     const TransistorRecord& record = transistors_->records()[static_cast<size_t>(*chosen)];
