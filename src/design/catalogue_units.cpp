@@ -96,11 +96,12 @@ std::optional<double> readCatalogueValue(std::string_view text, Unit unit, Range
     std::string_view rest = trimmed(text);
     const auto first = takeNumber(rest);
     if (!first) return std::nullopt;
-    double value = *first;
+    double low = *first, high = *first;
     if (takePrefix(rest, "/")) {
         const auto second = takeNumber(rest);
         if (!second) return std::nullopt;
-        value = end == RangeEnd::Lower ? std::min(*first, *second) : std::max(*first, *second);
+        low = std::min(*first, *second);
+        high = std::max(*first, *second);
     }
     rest = trimmed(rest);
     // No unit symbol here begins with a multiplier's letter, so the letter
@@ -109,9 +110,10 @@ std::optional<double> readCatalogueValue(std::string_view text, Unit unit, Range
     if (!rest.empty()) {
         if (!takePrefix(rest, symbolOf(unit)) || !isQualifier(rest, unit)) return std::nullopt;
     }
-    const double result = value * factor;
-    if (!std::isfinite(result)) return std::nullopt;
-    return result;
+    // A range with an end beyond the numbers is refused whichever end is
+    // asked for, so that a cell reads as a value for both tests or for none.
+    if (!std::isfinite(high * factor)) return std::nullopt;
+    return (end == RangeEnd::Lower ? low : high) * factor;
 }
 
 }  // namespace vt

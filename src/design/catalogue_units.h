@@ -32,7 +32,8 @@ enum class RangeEnd { Lower, Upper };
 //
 // Refused: "-" and an empty text (no value, see isNoValue), a sign, an
 // exponent, another unit or letter, a multiplier on the first number of a
-// range only ("5m/2A"), a non-finite number.
+// range only ("5m/2A"), a number or either end of a range that is not finite
+// once multiplied.
 std::optional<double> readCatalogueValue(std::string_view text, Unit unit,
                                          RangeEnd end = RangeEnd::Lower);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "design/catalogue_units.h"
 
@@ -23,6 +24,11 @@ constexpr Unit R = Unit::Ohm;
 constexpr Unit F = Unit::Hertz;
 constexpr RangeEnd Low = RangeEnd::Lower;
 constexpr RangeEnd High = RangeEnd::Upper;
+
+// A range whose upper end passes the largest number once the multiplier is
+// applied: neither end is read, or a minimum test would pass where a maximum
+// test found no value.
+const std::string kRangeBeyondTheNumbers = "1/" + std::string(305, '9') + "M";
 
 class CatalogueValue : public ::testing::TestWithParam<Reading> {};
 
@@ -68,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"1/", V, Low, NAN}, Reading{"/5V", V, Low, NAN}, Reading{"abc", V, Low, NAN},
         Reading{"5kk", V, Low, NAN}, Reading{"V", V, Low, NAN}, Reading{".", V, Low, NAN},
         Reading{"1 0", V, Low, NAN}, Reading{"99999999999999999999999999999999G", V, Low, 1e41},
-        Reading{"9e999", V, Low, NAN}));
+        Reading{"9e999", V, Low, NAN}, Reading{kRangeBeyondTheNumbers.c_str(), V, Low, NAN},
+        Reading{kRangeBeyondTheNumbers.c_str(), V, High, NAN}));
 
 TEST(CatalogueUnits, NoValueIsOnlyTheHyphenOrNothing) {
     EXPECT_TRUE(isNoValue("-"));
