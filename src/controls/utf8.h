@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vt {
@@ -18,5 +20,9 @@ std::size_t utf8CharacterCount(std::string_view text);
 // Byte offset of the character at index `characters`, the text's size for an
 // index at or past its end.
 std::size_t utf8ByteOffset(std::string_view text, std::size_t characters);
+
+// Appends code point CODE (at most U+10FFFF; a surrogate is written as the
+// three bytes it would take, which no UTF-8 reader accepts) to OUT as UTF-8.
+void appendUtf8(std::string& out, std::uint32_t code);
 
 }  // namespace vt
