@@ -1,14 +1,19 @@
 // The converter's file reading and code generation on any bytes. The first
 // byte picks the delimiter (ASCII), the second the column count, the rest is the
 // file. Properties:
-//   - decoding always gives valid UTF-8; valid UTF-8 without a byte-order
-//     mark comes out unchanged; Windows-1250 gives one character per byte;
-//   - cutting into lines loses nothing but the line breaks;
+//   - decoding gives valid UTF-8 or, only for bytes with a NUL outside UTF-16
+//     or for UTF-16 cut short or holding a NUL, nothing; valid UTF-8 without
+//     a byte-order mark comes out unchanged; Windows-1250 gives one character
+//     per byte;
+//   - cutting into lines loses nothing but the line breaks, and the line
+//     views are the same lines;
 //   - a line gives at most the column count of cells, none with blanks at
 //     its ends;
 //   - every generated string literal, read back by the delimited-text rules,
 //     gives exactly the cells of its table row.
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,13 +34,26 @@ bool isBlank(char c) {
     return byte >= 1 && byte <= 32;
 }
 
-void decodingGivesUtf8(const std::string& bytes) {
-    const std::string text = vt::csv::decodeFileText(bytes);
-    require(vt::csv::isValidUtf8(text), "decoded text is UTF-8");
-    if (vt::csv::isValidUtf8(bytes) && bytes.rfind("\xEF\xBB\xBF", 0) != 0)
-        require(text == bytes, "UTF-8 comes out unchanged");
+bool isUtf16(const std::string& bytes) {
+    return bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0;
+}
+
+// The decoded text, or nothing, which only bytes with a NUL outside UTF-16 or
+// UTF-16 cut short or holding a NUL character may give.
+std::optional<std::string> decodingGivesUtf8(const std::string& bytes) {
+    std::optional<std::string> text = vt::csv::decodeFileText(bytes);
+    if (!text) {
+        require(isUtf16(bytes) ? (bytes.size() % 2 != 0 || bytes.find('\0') != std::string::npos)
+                               : bytes.find('\0') != std::string::npos,
+                "only NULs and cut UTF-16 are refused");
+        return text;
+    }
+    require(vt::csv::isValidUtf8(*text), "decoded text is UTF-8");
+    if (!isUtf16(bytes) && vt::csv::isValidUtf8(bytes) && bytes.rfind("\xEF\xBB\xBF", 0) != 0)
+        require(*text == bytes, "UTF-8 comes out unchanged");
     require(vt::csv::countCharacters(vt::csv::windows1250ToUtf8(bytes)) == bytes.size(),
             "Windows-1250 gives one character per byte");
+    return text;
 }
 
 void linesLoseOnlyTheBreaks(const std::string& text, const std::vector<std::string>& lines) {
@@ -99,10 +117,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int columns = 1 + data[1] % 8;
     const std::string bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
 
-    decodingGivesUtf8(bytes);
-    const std::string text = vt::csv::decodeFileText(bytes);
-    const std::vector<std::string> lines = vt::csv::splitFileLines(text);
-    linesLoseOnlyTheBreaks(text, lines);
+    const std::optional<std::string> text = decodingGivesUtf8(bytes);
+    if (!text) return 0;
+    const std::vector<std::string> lines = vt::csv::splitFileLines(*text);
+    linesLoseOnlyTheBreaks(*text, lines);
+    const std::vector<std::string_view> views = vt::csv::splitFileLineViews(*text);
+    require(std::equal(lines.begin(), lines.end(), views.begin(), views.end()),
+            "line views are the lines");
     cellsAreTrimmedAndCounted(lines, delimiter, columns);
     if (lines.size() <= 64) literalsReadBackAsRows(lines, delimiter, columns);
     return 0;

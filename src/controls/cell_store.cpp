@@ -221,6 +221,19 @@ size_t CellStore::memoryUse() const {
     return slots_.capacity() * sizeof(Slot) + arena_.capacity();
 }
 
+size_t CellStore::growthBytes(int rows, int cols) const {
+    const auto newRows = static_cast<size_t>(std::max(rows, 0));
+    if (cols > stride_) {
+        // A wider table is laid out anew beside the old one.
+        const auto stride = static_cast<size_t>(std::max(cols, stride_ + stride_ / 4));
+        return std::max(newRows, static_cast<size_t>(rows_)) * stride * sizeof(Slot);
+    }
+    const size_t slots = newRows * static_cast<size_t>(stride_);
+    if (slots <= slots_.capacity()) return 0;
+    // A longer one grows its array, by at least doubling it.
+    return std::max(slots, 2 * slots_.capacity()) * sizeof(Slot);
+}
+
 void CellStore::restride(int stride) {
     if (stride == stride_) return;
     std::vector<Slot> laidOut(static_cast<size_t>(rows_) * static_cast<size_t>(stride));
@@ -235,9 +248,11 @@ void CellStore::restride(int stride) {
 
 void CellStore::compactIfWasteful() {
     if (garbage_ < kCompactFloor || garbage_ * 2 < arena_.size()) return;
+    // The new arena is reserved before the old one is let go, so running out
+    // of memory here leaves the store as it was.
     std::vector<char> old;
+    old.reserve(arena_.size() - garbage_);
     old.swap(arena_);
-    arena_.reserve(old.size() - garbage_);
     garbage_ = 0;
     // Every long text moves, in table order, into the new arena.
     for (int r = 0; r < rows_; ++r) {

@@ -44,6 +44,9 @@ public:
 
     // Bytes the store holds (arrays' capacity), for the memory figures.
     size_t memoryUse() const;
+    // The most new memory that growing to ROWS × COLS (by setRows, setCols,
+    // insertRows or insertCols) allocates at once, the old arrays still held.
+    size_t growthBytes(int rows, int cols) const;
 
 private:
     // One cell's slot. Short texts: bytes 0-6 hold the text, byte 7 its length

@@ -17,6 +17,7 @@ StringGrid::StringGrid(Form* form, Control* parent, std::string name)
 void StringGrid::setColCount(int count) {
     count = std::max(count, 1);
     if (count == colCount()) return;
+    colWidths_.reserve(static_cast<size_t>(count));  // nothing changes if memory runs out
     cells_.setCols(count);
     colWidths_.resize(static_cast<size_t>(count), defaultColWidth_);
     col_ = std::min(col_, count - 1);
@@ -50,6 +51,7 @@ void StringGrid::deleteRows(int at, int count) {
 void StringGrid::insertCols(int at, int count) {
     if (count <= 0) return;
     at = std::clamp(at, 0, colCount());
+    colWidths_.reserve(colWidths_.size() + static_cast<size_t>(count));  // nothing changes if memory runs out
     cells_.insertCols(at, count);
     colWidths_.insert(colWidths_.begin() + at, static_cast<size_t>(count), defaultColWidth_);
     changed();
@@ -76,6 +78,21 @@ void StringGrid::setCell(int col, int row, std::string_view text) {
 void StringGrid::appendRow(std::span<const std::string_view> fields) {
     cells_.appendRow(fields);
     changed();
+}
+
+void StringGrid::takeCells(CellStore&& cells) {
+    if (cells.cols() < 1) cells.setCols(1);
+    if (cells.rows() < 1) cells.setRows(1);
+    std::vector<int> widths(colWidths_);
+    widths.resize(static_cast<size_t>(cells.cols()), defaultColWidth_);
+    // Nothing below allocates.
+    cells_ = std::move(cells);
+    colWidths_.swap(widths);
+    fixedRows_ = std::clamp(fixedRows_, 0, rowCount() - 1);
+    fixedCols_ = std::clamp(fixedCols_, 0, colCount() - 1);
+    col_ = std::clamp(col_, fixedCols_, colCount() - 1);
+    changed();
+    setRow(std::clamp(row_, fixedRows_, rowCount() - 1));
 }
 
 void StringGrid::setFixedCols(int count) {

@@ -112,8 +112,14 @@ public:
     // Nothing is allocated per row or per cell.
     void reserveRows(int rows, size_t textBytes = 0) { cells_.reserve(rows, textBytes); }
     void appendRow(std::span<const std::string_view> fields);
+    // The grid takes CELLS whole (at least one row and one column), in place
+    // of all it held. The fixed rows and columns and the current cell stay
+    // where they still fit. Nothing changes when this throws (out of memory).
+    void takeCells(CellStore&& cells);
     // Bytes the cells take, for the memory figures of the benchmarks.
     size_t cellMemory() const { return cells_.memoryUse(); }
+    // The most new memory that growing to ROWS × COLS takes at once.
+    size_t growthBytes(int rows, int cols) const { return cells_.growthBytes(rows, cols); }
 
     int defaultColWidth() const { return defaultColWidth_; }
     // Sets the default and applies it to every column.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "csvtool/converter_page.h"
 #include "csvtool/csv_import.h"
 #include "csvtool/grid_code.h"
+#include "csvtool/memory_budget.h"
 #include "csvtool/text_save.h"
 
 namespace vt {
@@ -62,19 +64,29 @@ void ConverterPage::But_openClick() {
             file = csv::readCsvFile(*path, reading);
         }
     } catch (const Failure&) {
-    } catch (const std::bad_alloc&) {
-        file.error = "out of memory";
     }
-    if (columns < 1 || !delimiter || file.error) {
+    if (columns < 1 || !delimiter || file.error || !loadTable(file, *delimiter, columns, filling)) {
         status_->setText("!!! - problemy z otworzeniem pliku");
         return;
     }
-
     showRowCount(file.lines.size());
-    csv::loadIntoGrid(*table_, file.lines, *delimiter, columns, filling);
     fitColumns();
     code_->clear();
     status_->setText("otwieranie pliku - OK");
+}
+
+bool ConverterPage::loadTable(const csv::CsvFile& file, char delimiter, int columns,
+                              const csv::Progress& progress) {
+    const std::size_t textBytes = file.text ? file.text->size() : 0;
+    if (!csv::fitsInMemory(csv::tableBytes(file.lines.size(), columns, textBytes))) return false;
+    try {
+        csv::loadIntoGrid(*table_, file.lines, delimiter, columns, progress);
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    return true;
 }
 
 void ConverterPage::konwersja_ukosnikClick() {

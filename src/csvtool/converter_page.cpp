@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
+#include <stdexcept>
 
 #include "app/grid_editing.h"
 #include "app/numtext.h"
 #include "controls/failure.h"
+#include "csvtool/memory_budget.h"
 
 namespace vt {
 
@@ -26,6 +29,8 @@ constexpr int kFieldHeight = 20;
 constexpr int kButtonHeight = 19;
 constexpr int kMaxColumns = 1000;
 constexpr int kLabelHeight = 13;
+
+constexpr const char* kNoMemory = "!!! - za mało pamięci";
 
 constexpr const char* kByRowsCaption = "sg->Rows[i]->DelimitedText = \"\\\"a bc\\\",abc\";";
 constexpr const char* kByColumnsCaption = "sg->Cols[i]->DelimitedText = \"\\\"a bc\\\",abc\";";
@@ -200,9 +205,37 @@ void ConverterPage::showProgress(const std::string& step, std::size_t done, std:
 }
 
 // ---- Row and column editing
+//
+// A table of a million rows can need gigabytes for one more column: each
+// change first weighs the memory it needs, and a change that still runs out
+// leaves the table as it was (the grid's changes are all-or-nothing).
+
+bool ConverterPage::tableMayGrowTo(int rows, int cols) {
+    if (csv::fitsInMemory(table_->growthBytes(rows, cols))) return true;
+    status_->setText(kNoMemory);
+    return false;
+}
+
+template <class Change>
+bool ConverterPage::reshape(Change&& change) {
+    try {
+        change();
+        return true;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    status_->setText(kNoMemory);
+    return false;
+}
 
 void ConverterPage::UpDown2Click() {
-    table_->setColCount(columnArrows_->position());
+    const BusyScope busy(window().services());  // a million rows move
+    const int wanted = columnArrows_->position();
+    if (!tableMayGrowTo(table_->rowCount(), wanted) ||
+        !reshape([&] { table_->setColCount(wanted); })) {
+        showColumnCount();  // the arrows and the field agree with the table again
+        return;
+    }
     columns_->setText(IntToStr(columnArrows_->position()));
     fitColumns();
     status_->setText("zmieniono ilość kolumn");
@@ -210,7 +243,9 @@ void ConverterPage::UpDown2Click() {
 
 void ConverterPage::Button1Click() {
     const BusyScope busy(window().services());  // a million rows move
-    GridInsert(*table_, kInsertColumn);
+    if (!tableMayGrowTo(table_->rowCount(), table_->colCount() + 1) ||
+        !reshape([&] { GridInsert(*table_, kInsertColumn); }))
+        return;
     table_->setCol(table_->col() + 1);
     showColumnCount();
     status_->setText("wstawiono kolumnę");
@@ -220,7 +255,9 @@ void ConverterPage::Button1Click() {
 
 void ConverterPage::Button2Click() {
     const BusyScope busy(window().services());  // a million rows move
-    if (GridDeleteColumn(*table_, table_->col())) {
+    bool deleted = false;
+    if (!reshape([&] { deleted = GridDeleteColumn(*table_, table_->col()); })) return;
+    if (deleted) {
         showColumnCount();
         status_->setText("usunięto kolumnę");
         fitColumns();
@@ -230,7 +267,9 @@ void ConverterPage::Button2Click() {
 
 void ConverterPage::Button3Click() {
     const BusyScope busy(window().services());  // a million rows move
-    GridInsert(*table_, kInsertRow);
+    if (!tableMayGrowTo(table_->rowCount() + 1, table_->colCount()) ||
+        !reshape([&] { GridInsert(*table_, kInsertRow); }))
+        return;
     table_->setRow(table_->row() + 1);
     showRowCount(static_cast<std::size_t>(table_->rowCount()));
     status_->setText("wstawiono wiersz");
@@ -239,7 +278,9 @@ void ConverterPage::Button3Click() {
 
 void ConverterPage::Button4Click() {
     const BusyScope busy(window().services());  // a million rows move
-    if (GridDeleteRow(*table_, table_->row())) {
+    bool deleted = false;
+    if (!reshape([&] { deleted = GridDeleteRow(*table_, table_->row()); })) return;
+    if (deleted) {
         showRowCount(static_cast<std::size_t>(table_->rowCount()));
         status_->setText("usunięto wiersz");
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/page.h"
+#include "csvtool/csv_import.h"
 
 namespace vt {
 
@@ -33,6 +34,17 @@ private:
     void But_kopiujClick();
     void But_zapiszClick();
     void But_wyczyscClick();
+
+    // The table takes the file's lines, or stays as it was when they do not
+    // fit in memory.
+    bool loadTable(const csv::CsvFile& file, char delimiter, int columns,
+                   const csv::Progress& progress);
+    // Whether the table may grow to ROWS × COLS; when not, the status says so.
+    bool tableMayGrowTo(int rows, int cols);
+    // Runs a change of the table's shape; when memory runs out the table is
+    // as it was and the status says so. False then.
+    template <class Change>
+    bool reshape(Change&& change);
 
     // Every column of the table (width − 30) / columns wide, after each change
     // of the column count made by this tab.

@@ -1,10 +1,18 @@
 #include "csvtool/csv_import.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <stdexcept>
 
 #include "app/grid_text.h"
+#include "csvtool/memory_budget.h"
 #include "csvtool/text_decoding.h"
 
 namespace vt::csv {
@@ -16,54 +24,145 @@ bool isBlank(char c) {
     return byte >= 1 && byte <= 32;
 }
 
+// Calls LINE(start, length) for every line of TEXT, as splitFileLines cuts them.
+template <class Line>
+void forEachLine(std::string_view text, const Progress& progress, Line&& line) {
+    std::size_t start = 0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') continue;
+        line(start, i - start);
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+        if (progress && ++count % kProgressStride == 0) progress(start, text.size());
+    }
+    if (start < text.size()) line(start, text.size() - start);
+}
+
+std::size_t lineCount(std::string_view text) {
+    std::size_t count = 0;
+    forEachLine(text, {}, [&](std::size_t, std::size_t) { ++count; });
+    return count;
+}
+
+// A file descriptor closed when it goes out of scope.
+class ReadHandle {
+public:
+    explicit ReadHandle(const std::string& path)
+        // Non-blocking, so that opening a FIFO without a writer returns at once
+        // and is then refused for what it is.
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    ReadHandle(const ReadHandle&) = delete;
+    ReadHandle& operator=(const ReadHandle&) = delete;
+    ~ReadHandle() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+std::string why(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// The whole content of a regular file, or why not.
+std::optional<std::string> readRegularFile(const std::string& path, std::string& bytes,
+                                           const Progress& progress) {
+    ReadHandle file(path);
+    if (file.get() < 0) return why("cannot open " + path);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) return why("cannot read " + path);
+    if (S_ISDIR(info.st_mode)) return path + " is a folder";
+    if (!S_ISREG(info.st_mode)) return path + " is no regular file";
+    const auto size = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+    if (!fitsInMemory(size)) return path + " does not fit in memory";
+    bytes.reserve(size);
+
+    constexpr std::size_t kChunk = std::size_t{1} << 20;
+    for (;;) {
+        // A file that grows while it is read (or a kernel file that tells no
+        // size) may need more room than was weighed.
+        if (bytes.capacity() - bytes.size() < kChunk) {
+            const std::size_t wanted = std::max(bytes.capacity() * 2, bytes.size() + kChunk);
+            if (!fitsInMemory(wanted)) return path + " does not fit in memory";
+            bytes.reserve(wanted);
+        }
+        const std::size_t before = bytes.size();
+        bytes.resize(bytes.capacity());
+        const ssize_t got = ::read(file.get(), bytes.data() + before, bytes.size() - before);
+        if (got < 0) {
+            if (errno == EINTR) {
+                bytes.resize(before);
+                continue;
+            }
+            return why("cannot read " + path);
+        }
+        bytes.resize(before + static_cast<std::size_t>(got));
+        if (got == 0) break;
+        if (progress && size > 0) progress(std::min(bytes.size(), size), 2 * size);
+    }
+    return std::nullopt;
+}
+
+// The most bytes decoding can give for these BYTES: UTF-8 stays as it is,
+// UTF-16 takes at most three bytes for every two, Windows-1250 at most three
+// for each byte above ASCII.
+std::size_t decodedBound(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return saturatingMulAdd(bytes.size() / 2, 3);
+    if (isValidUtf8(bytes)) return bytes.size();
+    const auto high = static_cast<std::size_t>(
+        std::count_if(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; }));
+    return saturatingMulAdd(high, 2, bytes.size());
+}
+
 }  // namespace
 
 std::vector<std::string> splitFileLines(std::string_view text, const Progress& progress) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-        if (progress && lines.size() % kProgressStride == 0) progress(start, text.size());
-    }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
+    forEachLine(text, progress,
+                [&](std::size_t start, std::size_t length) { lines.emplace_back(text.substr(start, length)); });
+    return lines;
+}
+
+std::vector<std::string_view> splitFileLineViews(std::string_view text, const Progress& progress) {
+    std::vector<std::string_view> lines;
+    lines.reserve(lineCount(text));
+    forEachLine(text, progress,
+                [&](std::size_t start, std::size_t length) { lines.push_back(text.substr(start, length)); });
     return lines;
 }
 
 CsvFile readCsvFile(const std::string& path, const Progress& progress) {
     CsvFile result;
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        result.error = path + " is a folder";
-        return result;
+    try {
+        std::string bytes;
+        if ((result.error = readRegularFile(path, bytes, progress))) return result;
+        if (!fitsInMemory(decodedBound(bytes))) {
+            result.error = path + " does not fit in memory";
+            return result;
+        }
+        std::optional<std::string> text = decodeFileText(bytes);
+        std::string().swap(bytes);  // the raw bytes are no longer needed while the lines are cut
+        if (!text) {
+            result.error = path + " holds no text (NUL bytes)";
+            return result;
+        }
+        if (!fitsInMemory(saturatingMulAdd(lineCount(*text), sizeof(std::string_view)))) {
+            result.error = path + " does not fit in memory";
+            return result;
+        }
+        auto shared = std::make_shared<const std::string>(std::move(*text));
+        const std::size_t half = shared->size();
+        result.lines = splitFileLineViews(*shared, [&](std::size_t done, std::size_t) {
+            if (progress) progress(half + done, 2 * half);
+        });
+        result.text = std::move(shared);
+    } catch (const std::bad_alloc&) {
+        result = CsvFile{};
+        result.error = path + " does not fit in memory";
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        result.error = "cannot open " + path;
-        return result;
-    }
-    std::string bytes;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error) bytes.reserve(static_cast<std::size_t>(size));
-    std::string chunk(std::size_t{1} << 20, '\0');
-    while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0) {
-        bytes.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
-        if (progress && !error && size > 0)
-            progress(std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(size)), 2 * static_cast<std::size_t>(size));
-    }
-    if (file.bad()) {
-        result.error = "cannot read " + path;
-        return result;
-    }
-    std::string text = decodeFileText(bytes);
-    std::string().swap(bytes);  // the raw bytes are no longer needed while the lines are cut
-    const std::size_t half = text.size();
-    result.lines = splitFileLines(text, [&](std::size_t done, std::size_t) {
-        if (progress) progress(half + done, 2 * half);
-    });
     return result;
 }
 
@@ -75,45 +174,45 @@ std::string trimBlanks(std::string_view text) {
     return std::string(text.substr(first, last - first));
 }
 
-std::vector<std::string> lineCells(const std::string& line, char delimiter, int columns) {
-    std::vector<std::string> fields = splitDelimited(line, delimiter, '"');
+std::vector<std::string> lineCells(std::string_view line, char delimiter, int columns) {
+    std::vector<std::string> fields = splitDelimited(std::string(line), delimiter, '"');
     if (fields.size() > static_cast<std::size_t>(std::max(columns, 0)))
         fields.resize(static_cast<std::size_t>(std::max(columns, 0)));
     for (auto& field : fields) field = trimBlanks(field);
     return fields;
 }
 
-void loadIntoGrid(StringGrid& grid, const std::vector<std::string>& lines, char delimiter,
+std::size_t tableBytes(std::size_t lines, int columns, std::size_t textBytes) {
+    // Every cell is an 8-byte slot; long texts go to an arena that may double
+    // once while it grows.
+    const std::size_t cells = saturatingMulAdd(std::max<std::size_t>(lines, 1),
+                                               static_cast<std::size_t>(std::max(columns, 1)));
+    return saturatingMulAdd(cells, 8, saturatingMulAdd(textBytes, 2));
+}
+
+void loadIntoGrid(StringGrid& grid, std::span<const std::string_view> lines, char delimiter,
                   int columns, const Progress& progress) {
-    const int rows = std::max(static_cast<int>(lines.size()), 1);
     columns = std::max(columns, 1);
-    const int fixedRows = grid.fixedRows();
-    const int currentRow = grid.row();
-    // The table shrinks to its first row, which is overwritten, and then grows
-    // a row at a time into room reserved at once. The first progress call
-    // comes after kProgressStride rows, so a repaint never sees fewer rows
-    // than fixed ones unless the file is that short.
-    grid.setRowCount(1);
-    grid.setColCount(columns);
-    grid.reserveRows(rows);
+    if (lines.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw std::length_error("more lines than a table holds");
+    CellStore cells;
+    cells.setCols(columns);
+    cells.reserve(static_cast<int>(lines.size()), 0);
     std::vector<std::string_view> fields;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::vector<std::string> cells = lineCells(lines[index], delimiter, columns);
-        if (index == 0) {
-            for (int col = 0; col < columns; ++col) {
-                const auto c = static_cast<std::size_t>(col);
-                grid.setCell(col, 0, c < cells.size() ? std::string_view(cells[c]) : std::string_view());
-            }
-        } else {
-            fields.assign(cells.begin(), cells.end());
-            grid.appendRow(fields);
-        }
+        const std::vector<std::string> texts = lineCells(lines[index], delimiter, columns);
+        fields.assign(texts.begin(), texts.end());
+        cells.appendRow(fields);
         report(progress, index + 1, lines.size());
     }
-    if (lines.empty())
-        for (int col = 0; col < columns; ++col) grid.setCell(col, 0, {});
-    if (rows <= fixedRows) grid.setFixedRows(rows - 1);
-    grid.setRow(std::max(std::min(currentRow, rows - 1), grid.fixedRows()));
+    if (lines.empty()) cells.setRows(1);
+    grid.takeCells(std::move(cells));
+}
+
+void loadIntoGrid(StringGrid& grid, const std::vector<std::string>& lines, char delimiter,
+                  int columns, const Progress& progress) {
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    loadIntoGrid(grid, views, delimiter, columns, progress);
 }
 
 }  // namespace vt::csv

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,18 @@ bool isValidUtf8(std::string_view bytes);
 // same number, so no byte is lost.
 std::string windows1250ToUtf8(std::string_view bytes);
 
-// The text of a file: UTF-8 without its byte-order mark when the bytes are
-// valid UTF-8, otherwise the bytes read as Windows-1250.
-std::string decodeFileText(std::string_view bytes);
+// UTF-16 code units (two bytes each, in the given order) as UTF-8. A surrogate
+// without its partner becomes U+FFFD. Nothing when the bytes are no UTF-16
+// text: an odd count (the file is cut short) or a NUL character.
+std::optional<std::string> utf16ToUtf8(std::string_view bytes, bool bigEndian);
+
+// The text of a file, by its first bytes: UTF-16 little or big endian after
+// its byte-order mark (spreadsheets save "Unicode text" so); otherwise UTF-8
+// without its byte-order mark when the bytes are valid UTF-8, else the bytes
+// read as Windows-1250. Nothing when the bytes are no text: a NUL byte outside
+// UTF-16 (a binary file, or UTF-16 without its mark) would otherwise split or
+// garble the lines without a word.
+std::optional<std::string> decodeFileText(std::string_view bytes);
 
 // Code points in UTF-8 text (every byte that does not continue a sequence).
 std::size_t countCharacters(std::string_view utf8);

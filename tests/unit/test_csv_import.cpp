@@ -1,10 +1,14 @@
-// Reading data files for the converter: decoding (UTF-8 with or without its
-// byte-order mark, Windows-1250 otherwise), cutting into lines, splitting a
-// line into trimmed cells, and the table taking the lines.
+// Reading data files for the converter: decoding (UTF-16 after its byte-order
+// mark, UTF-8 with or without its mark, Windows-1250 otherwise), cutting into
+// lines, splitting a line into trimmed cells, the table taking the lines, and
+// what is refused: no regular file, no text.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +21,10 @@ namespace vt::csv {
 namespace {
 
 using Lines = std::vector<std::string>;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
+
+Lines copies(const std::vector<std::string_view>& views) { return {views.begin(), views.end()}; }
 
 struct DecodeCase {
     const char* name;
@@ -41,16 +48,40 @@ const DecodeCase kDecodeCases[] = {
     {"AboveUnicodeIsNotUtf8", "\xF4\x90\x80\x80", "ô\xC2\x90€€"},
     {"MarkBeforeInvalidBytesIsReadAsWindows1250", "\xEF\xBB\xBF\xB3", "ď»żł"},
     {"FourByteUtf8Kept", "\xF0\x9F\x94\x8C", "\xF0\x9F\x94\x8C"},
+    // "Nr;Opór\r\n" and a plug as spreadsheets save "Unicode text".
+    {"Utf16LittleEndian", "\xFF\xFEN\0r\0;\0O\0p\0\xF3\0r\0\r\0\n\0\x3D\xD8\x0C\xDD"s,
+     "Nr;Opór\r\n\xF0\x9F\x94\x8C"},
+    {"Utf16BigEndian", "\xFE\xFF\0N\0r\x01\x42\xD8\x3D\xDD\x0C"s, "Nrł\xF0\x9F\x94\x8C"},
+    {"Utf16LoneSurrogatesReplaced", "\xFF\xFE\x3D\xD8" "a\0\x0C\xDD"s, "\uFFFDa\uFFFD"},
+    {"Utf16MarkAlone", "\xFF\xFE", ""},
+};
+
+// Bytes that are no text the converter reads.
+const DecodeCase kRefusedCases[] = {
+    {"NulInAscii", "a,b\0c\r\n"s, ""},
+    {"Utf16WithoutMark", "N\0r\0\r\0\n\0"s, ""},
+    {"NulAfterUtf8Mark", "\xEF\xBB\xBF\0"s, ""},
+    {"Utf16CutInsideACodeUnit", "\xFF\xFEN\0r", ""},
+    {"Utf16NulCharacter", "\xFE\xFF\0a\0\0"s, ""},
 };
 
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTest, GivesUtf8Text) {
-    EXPECT_EQ(decodeFileText(GetParam().bytes), GetParam().text);
-    EXPECT_TRUE(isValidUtf8(decodeFileText(GetParam().bytes)));
+    const std::optional<std::string> text = decodeFileText(GetParam().bytes);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, GetParam().text);
+    EXPECT_TRUE(isValidUtf8(*text));
 }
 
 INSTANTIATE_TEST_SUITE_P(FileText, DecodeTest, ::testing::ValuesIn(kDecodeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class RefusedDecodeTest : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(RefusedDecodeTest, GivesNothing) { EXPECT_FALSE(decodeFileText(GetParam().bytes)); }
+
+INSTANTIATE_TEST_SUITE_P(NoText, RefusedDecodeTest, ::testing::ValuesIn(kRefusedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CountCharacters, CountsCodePointsNotBytes) {
@@ -140,10 +171,10 @@ protected:
 TEST_F(CsvFileTest, ReadsUtf8AndWindows1250Files) {
     const CsvFile utf8 = readCsvFile(write("utf8.csv", "\xEF\xBB\xBFNr;Opór\r\n1;ł\r\n"));
     EXPECT_FALSE(utf8.error);
-    EXPECT_EQ(utf8.lines, (Lines{"Nr;Opór", "1;ł"}));
+    EXPECT_EQ(copies(utf8.lines), (Lines{"Nr;Opór", "1;ł"}));
     const CsvFile cp1250 = readCsvFile(write("cp1250.csv", "Nr;Op\xF3r\n1;\xB3"));
     EXPECT_FALSE(cp1250.error);
-    EXPECT_EQ(cp1250.lines, (Lines{"Nr;Opór", "1;ł"}));
+    EXPECT_EQ(copies(cp1250.lines), (Lines{"Nr;Opór", "1;ł"}));
 }
 
 TEST_F(CsvFileTest, EmptyFileHasNoLines) {
@@ -152,9 +183,27 @@ TEST_F(CsvFileTest, EmptyFileHasNoLines) {
     EXPECT_TRUE(file.lines.empty());
 }
 
-TEST_F(CsvFileTest, MissingFileAndFolderAreErrors) {
-    EXPECT_TRUE(readCsvFile((folder_ / "missing.csv").string()).error);
-    EXPECT_TRUE(readCsvFile(folder_.string()).error);
+TEST_F(CsvFileTest, ReadsUtf16WithItsMark) {
+    const CsvFile file = readCsvFile(write("unicode.txt", "\xFF\xFE" "a\0;\0\x42\x01\n\0b\0"s));
+    EXPECT_FALSE(file.error);
+    EXPECT_EQ(copies(file.lines), (Lines{"a;ł", "b"}));
+}
+
+// Refused without reading: nothing that is not a regular file, followed
+// through links. A FIFO without a writer would block a plain open for good,
+// a link to /dev/zero would read until memory runs out.
+TEST_F(CsvFileTest, WhatIsNoRegularTextFileIsRefused) {
+    const fs::path fifo = folder_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", folder_ / "zero.csv");
+    fs::create_symlink(fifo, folder_ / "to_fifo.csv");
+    for (const fs::path& path : {folder_ / "missing.csv", folder_, fifo, folder_ / "zero.csv",
+                                 folder_ / "to_fifo.csv", fs::path("/dev/null")}) {
+        const CsvFile file = readCsvFile(path.string());
+        EXPECT_TRUE(file.error) << path;
+        EXPECT_TRUE(file.lines.empty()) << path;
+    }
+    EXPECT_TRUE(readCsvFile(write("binary.csv", "a,b\0\0\x01\x02\n"s)).error);
 }
 
 TEST_F(CsvFileTest, LargeFileReadWhole) {
@@ -162,6 +211,7 @@ TEST_F(CsvFileTest, LargeFileReadWhole) {
     for (int i = 0; i < 200000; ++i) bytes += std::to_string(i) + ",x\n";
     const CsvFile file = readCsvFile(write("large.csv", bytes));
     ASSERT_EQ(file.lines.size(), 200000u);
+    ASSERT_TRUE(file.text);
     EXPECT_EQ(file.lines.back(), "199999,x");
 }
 
@@ -202,7 +252,7 @@ TEST_F(LoadIntoGridTest, OldCellsDoNotSurvive) {
 
 TEST_F(LoadIntoGridTest, EmptyFileGivesOneRowWithoutFixedRowForGood) {
     loadIntoGrid(grid(), {"a,b"}, ',', 2);
-    loadIntoGrid(grid(), {}, ',', 2);
+    loadIntoGrid(grid(), Lines{}, ',', 2);
     EXPECT_EQ(grid().rowCount(), 1);
     EXPECT_EQ(grid().fixedRows(), 0);
     EXPECT_EQ(row(0), (Lines{"", ""}));
