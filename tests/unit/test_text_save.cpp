@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -93,6 +94,58 @@ TEST_F(TextSaveTest, FailedWriteKeepsTheOldFileWhole) {
     EXPECT_TRUE(error);
     EXPECT_EQ(content(target), old);
     EXPECT_EQ(filesInFolder(), 1u);
+}
+
+// A read-only file is not replaced, not even by root, who may write anything:
+// the old text stays and nothing is left beside it.
+TEST_F(TextSaveTest, ReadOnlyFileIsNotReplaced) {
+    const fs::path target = folder_ / "kod.txt";
+    std::ofstream(target) << "keep\n";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(saveText(target.string(), {"new"}));
+    EXPECT_EQ(content(target), "keep\n");
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+// A symbolic link is written through, relative and absolute, over a chain of
+// links and to a target that does not exist yet; the links stay links.
+TEST_F(TextSaveTest, WritesThroughSymbolicLinks) {
+    fs::create_directories(folder_ / "data");
+    const fs::path target = folder_ / "data" / "kod.txt";
+    std::ofstream(target) << "old\n";
+    fs::create_symlink("data/kod.txt", folder_ / "relative");
+    fs::create_symlink(folder_ / "relative", folder_ / "chain");
+    EXPECT_FALSE(saveText((folder_ / "chain").string(), {"new"}));
+    EXPECT_EQ(content(target), "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(folder_ / "chain"));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "relative"));
+
+    fs::create_symlink(folder_ / "data" / "nowy.txt", folder_ / "dangling");
+    EXPECT_FALSE(saveText((folder_ / "dangling").string(), {"first"}));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "dangling"));
+    EXPECT_EQ(content(folder_ / "data" / "nowy.txt"), "first\r\n");
+}
+
+// What cannot be written is refused and left as it was: a circle of links,
+// a FIFO (renaming over it would replace it), a link to a read-only file.
+TEST_F(TextSaveTest, TargetsThatAreNoWritableFileAreRefused) {
+    fs::create_symlink(folder_ / "b", folder_ / "a");
+    fs::create_symlink(folder_ / "a", folder_ / "b");
+    EXPECT_TRUE(saveText((folder_ / "a").string(), {"x"}));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "a"));
+
+    const fs::path fifo = folder_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_TRUE(saveText(fifo.string(), {"x"}));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+
+    const fs::path readOnly = folder_ / "ro.txt";
+    std::ofstream(readOnly) << "keep";
+    fs::permissions(readOnly, fs::perms::owner_read);
+    fs::create_symlink(readOnly, folder_ / "to_ro");
+    EXPECT_TRUE(saveText((folder_ / "to_ro").string(), {"x"}));
+    EXPECT_EQ(content(readOnly), "keep");
+    EXPECT_EQ(filesInFolder(), 5u);
 }
 
 }  // namespace
