@@ -1,6 +1,7 @@
 #include "circuits/air_coil_page.h"
 
 #include "app/calculator.h"
+#include "circuits/air_coil_formulas.h"
 
 namespace vt {
 
@@ -58,7 +59,7 @@ void AirCoilPage::setUpCoilKind() {
     }
 }
 
-// L [µH] = 0,08 · D² · z² / (3D + 9l + 10a), sizes in centimetres.
+// L in µH, shown in mH or H when large.
 void AirCoilPage::But_cewka_airClick() {
     calculate(*marker_, [this] {
         setUpCoilKind();
@@ -66,7 +67,7 @@ void AirCoilPage::But_cewka_airClick() {
         const Real d = number(*diameter_);
         const Real z = number(*turns_);
         const Real a = number(*thickness_);
-        const Real inductance = 0.08 * Sqr(d) * Sqr(z) / (3 * d + 9 * l + 10 * a);
+        const Real inductance = air_coil::inductanceMicrohenries(d, l, z, a);
         inductance_->setText("L = " + roundedText(2, inductance) + "µH");
         if (inductance > 1000) inductance_->setText("L = " + roundedText(2, inductance * 0.001) + "mH");
         if (inductance > 1000000)

@@ -1,6 +1,7 @@
 #include "circuits/bridge_page.h"
 
 #include "app/calculator.h"
+#include "circuits/bridge_formulas.h"
 
 namespace vt {
 
@@ -33,11 +34,11 @@ BridgePage::BridgePage(Form& window, Control& sheet) : Page(window, sheet) {
 void BridgePage::But_mostek_WClick() {
     const bool done = calculate(*marker_, [this] {
         const Real u1 = number(*u1_), r2 = number(*r2_), r3 = number(*r3_), r4 = number(*r4_);
-        const Real rx = r2 * r3 / r4;
+        const Real rx = bridge::balancingArm(r2, r3, r4);
         rx_->setText("Rx = " + roundedText(2, rx));
         // Rx balances the bridge, so U2 is only floating-point residue, which
         // the rounding removes.
-        const Real u2 = u1 * (rx / (r3 + rx) - r2 / (r4 + r2));
+        const Real u2 = bridge::output(u1, rx, r2, r3, r4);
         u2_->setText("U2 = " + roundedText(3, u2));
     });
     // On this page the marker keeps its message as hint after a good run too.

@@ -1,12 +1,12 @@
 #include "circuits/capacitor_energy_page.h"
 
 #include "app/calculator.h"
+#include "circuits/capacitor_energy_formulas.h"
 
 namespace vt {
 
 namespace {
 
-constexpr double kCoulombsPerAmpHour = 3600;
 // Below this many ampere-hours the charge reads better in mAh.
 constexpr double kMilliAmpHoursBelow = 10;
 
@@ -39,12 +39,12 @@ CapacitorEnergyPage::CapacitorEnergyPage(Form& window, Control& sheet) : Page(wi
 void CapacitorEnergyPage::But_energia_CClick() {
     calculate(*marker_, [this] {
         const Real v = number(*voltage_);
-        const Real c = number(*capacitance_) * 0.001;  // F
-        const Real q = c * v;
+        const Real c = number(*capacitance_) * capacitor_energy::kFaradsPerMillifarad;
+        const Real q = capacitor_energy::charge(c, v);
         charge_->setText("Q = " + roundedText(2, q) + " C");
-        const Real e = 0.5 * c * Sqr(v);
+        const Real e = capacitor_energy::energy(c, v);
         energy_->setText("E = " + roundedText(2, e) + " J");
-        const Real a = c * v / kCoulombsPerAmpHour;
+        const Real a = capacitor_energy::ampHours(q);
         ampHours_->setText("A = " + roundedText(2, a) + " Ah");
         if (a < kMilliAmpHoursBelow) ampHours_->setText("A = " + roundedText(2, a * 1000) + " mAh");
     });

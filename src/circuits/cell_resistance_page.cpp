@@ -1,6 +1,7 @@
 #include "circuits/cell_resistance_page.h"
 
 #include "app/calculator.h"
+#include "circuits/cell_resistance_formulas.h"
 
 namespace vt {
 
@@ -42,7 +43,7 @@ void CellResistancePage::But_rwClick() {
         const Real e = number(*openVoltage_);
         const Real u = number(*loadedVoltage_);
         const Real r = number(*load_);
-        const Real internal = (e - u) * r / u;
+        const Real internal = cell_resistance::internalResistance(e, u, r);
         result_->setText("Rw=" + roundedText(2, internal) + "Ω");
     });
 }

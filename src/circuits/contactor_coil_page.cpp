@@ -1,6 +1,7 @@
 #include "circuits/contactor_coil_page.h"
 
 #include "app/calculator.h"
+#include "circuits/contactor_coil_formulas.h"
 
 namespace vt {
 
@@ -22,13 +23,13 @@ ContactorCoilPage::ContactorCoilPage(Form& window, Control& sheet) : Page(window
                 [this] { But_cewka_stycznikClick(); });
 }
 
-// z = U · k / S.
 void ContactorCoilPage::But_cewka_stycznikClick() {
     calculate(*marker_, [this] {
         const Real area = number(*coreArea_);
         const Real voltage = number(*voltage_);
         const Real factor = number(*turnsFactor_);
-        turns_->setText("z = " + roundedText(0, voltage * factor / area) + "zw.");
+        const Real turns = contactor_coil::turns(voltage, factor, area);
+        turns_->setText("z = " + roundedText(0, turns) + "zw.");
     });
 }
 

@@ -1,7 +1,7 @@
 #include "circuits/core_coil_page.h"
 
 #include "app/calculator.h"
-#include "app/libmath.h"
+#include "circuits/core_coil_formulas.h"
 
 namespace vt {
 
@@ -19,12 +19,11 @@ CoreCoilPage::CoreCoilPage(Form& window, Control& sheet) : Page(window, sheet) {
     calculation("But_cewka_rdzen", {inductance_, alFactor_}, [this] { But_cewka_rdzenClick(); });
 }
 
-// z = √(L [nH] / AL).
 void CoreCoilPage::But_cewka_rdzenClick() {
     calculate(*marker_, [this] {
-        const Real inductance = number(*inductance_);
+        const Real inductance = number(*inductance_) * core_coil::kNanohenriesPerMicrohenry;
         const Real factor = number(*alFactor_);
-        const Real turns = Sqrt(inductance * 1000 / factor);
+        const Real turns = core_coil::turns(inductance, factor);
         turns_->setText("z = " + roundedText(0, turns) + "zw.");
     });
 }

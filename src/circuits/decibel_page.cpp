@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/calculator.h"
-#include "app/libmath.h"
+#include "circuits/decibel_formulas.h"
 
 namespace vt {
 
@@ -35,8 +35,8 @@ struct DecibelPage::HalfForm {
     const char* decibelFormula;  // "k[dB]=10·log10"
     const char* valueFormula;    // "P1=P2·10"
     const char* exponent;        // "k/10"
-    double decibelsPerDecade;
-    double exponentPerDecibel;
+    Real (*decibelsOf)(Real value, Real reference);
+    Real (*valueOf)(Real decibels, Real reference);
 };
 
 namespace {
@@ -80,7 +80,7 @@ void calculateDecibels(const Half& half) {
     const Real reference = number(*half.reference);
     const Real inReferenceUnit =
         value * unitFactor(half.valueUnit->itemIndex(), half.referenceUnit->itemIndex());
-    const Real decibels = half.decibelsPerDecade * Log10(inReferenceUnit / reference);
+    const Real decibels = half.decibelsOf(inReferenceUnit, reference);
     half.decibels->setText(FloatToStr(decibels.value()));
     half.decibelUnit->setItemIndex(half.referenceUnit->itemIndex());
 }
@@ -89,7 +89,7 @@ void calculateDecibels(const Half& half) {
 void calculateValue(const Half& half) {
     const Real decibels = number(*half.decibels);
     const Real reference = number(*half.reference);
-    const Real value = Power(10, decibels * half.exponentPerDecibel) * reference;
+    const Real value = half.valueOf(decibels, reference);
     half.value->setText(FloatToStr(value.value()));
     half.referenceUnit->setItemIndex(half.decibelUnit->itemIndex());
     half.valueUnit->setItemIndex(half.decibelUnit->itemIndex());
@@ -105,13 +105,15 @@ void run(const Half& half) {
 const DecibelPage::HalfForm kPowerForm = {
     0, "Decybele - określanie stosunku mocy", "Edit60", "ComboBox1", "Edit61", "ComboBox9",
     "Edit62", "ComboBox11", "CheckBox3", "But_dB_P", "30", "1000", "P1", "P2",
-    {"W", "mW", "µW"}, "k[dB]=10·log10", "P1=P2·10", "k/10", 10, 0.1,
+    {"W", "mW", "µW"}, "k[dB]=10·log10", "P1=P2·10", "k/10",
+    decibel::powerDecibels, decibel::powerFromDecibels,
 };
 
 const DecibelPage::HalfForm kAmplitudeForm = {
     131, "Decybele - określanie stosunku amplitud", "Edit63", "ComboBox10", "Edit64",
     "ComboBox12", "Edit65", "ComboBox13", "CheckBox4", "But_dB_U", "60", "1000", "U1", "U2",
-    {"V", "mV", "µV"}, "k[dB]=20·log10", "U1=U2·10", "k/20", 20, 0.05,
+    {"V", "mV", "µV"}, "k[dB]=20·log10", "U1=U2·10", "k/20",
+    decibel::amplitudeDecibels, decibel::amplitudeFromDecibels,
 };
 
 // Field rows: a caption, the field and its unit list; the formulas below.
@@ -129,8 +131,8 @@ Half DecibelPage::buildHalf(const HalfForm& form) {
     };
     const int top = form.top;
     Half half;
-    half.decibelsPerDecade = form.decibelsPerDecade;
-    half.exponentPerDecibel = form.exponentPerDecibel;
+    half.decibelsOf = form.decibelsOf;
+    half.valueOf = form.valueOf;
 
     heading(4, top + 2, form.heading);
     half.forward = &checkBox(form.forward, {4, top + 22, 17, 17}, {}, true);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/page.h"
+#include "app/real.h"
 
 namespace vt {
 
@@ -23,8 +24,10 @@ public:
         Edit* reference = nullptr;
         ComboBox* referenceUnit = nullptr;
         CheckBox* forward = nullptr;  // checked: the decibels are computed
-        double decibelsPerDecade = 10;   // 10 for powers, 20 for amplitudes
-        double exponentPerDecibel = 0.1;  // the reverse direction's k × 0.1 (0.05)
+        // The half's formulas (decibel_formulas.h): k from the value and the
+        // reference in one unit, and the value from k and the reference.
+        Real (*decibelsOf)(Real value, Real reference) = nullptr;
+        Real (*valueOf)(Real decibels, Real reference) = nullptr;
     };
     // The names, texts and place of one half's controls.
     struct HalfForm;

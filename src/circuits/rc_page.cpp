@@ -1,7 +1,10 @@
 #include "circuits/rc_page.h"
 
+#include <vector>
+
 #include "app/calculator.h"
 #include "app/grid_editing.h"
+#include "circuits/rc_formulas.h"
 
 namespace vt {
 
@@ -67,13 +70,11 @@ void RcPage::seedGrid() {
 
 void RcPage::But_polaczenie_rkClick() {
     calculate(*marker_, [this] {
-        const int rows = values_->rowCount();
-        Real sum = 0;
-        for (int r = 1; r < rows; ++r) sum += valueAt(r);
-        Real reciprocals = 0;
-        for (int r = 1; r < rows; ++r) reciprocals += 1 / valueAt(r);
-        const Real reciprocalOfSum = 1 / reciprocals;
-        // Written only once both sums are known: a bad cell keeps all four.
+        std::vector<Real> values;
+        for (int r = 1; r < values_->rowCount(); ++r) values.push_back(valueAt(r));
+        const Real sum = rc::series(values);
+        const Real reciprocalOfSum = rc::parallel(values);
+        // Written only once both are known: a bad cell keeps all four.
         parallelR_->setText("R = " + roundedText(3, reciprocalOfSum));
         parallelC_->setText("C = " + roundedText(3, sum));
         seriesR_->setText("R = " + roundedText(3, sum));

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "app/libmath.h"
+#include "circuits/resistance_formulas.h"
 
 namespace vt {
 
@@ -34,7 +34,6 @@ constexpr int kMaterialCount = static_cast<int>(std::size(kMaterials));
 constexpr int kCopper = 1;
 
 constexpr int kModeR = 0, kModeS = 1, kModeL = 2, kModeRho = 3;
-constexpr double kInversePi = 0.3183098861837907;
 
 // Labels left of the fields, fields in one column, the two pictures and the
 // diameter on the right.
@@ -96,33 +95,33 @@ void ResistancePage::But_opor_elektrycznyClick() {
     calculate(*marker_, [this] {
         switch (selector_->mode()) {
             case kModeR: {
-                const Real s = number(*crossSection_) * 1e-6;
+                const Real s = number(*crossSection_) * conductor::kSquareMetresPerMm2;
                 const Real l = number(*length_);
                 const Real rho = number(*resistivity_);
-                showRounded(*resistance_, 10, rho * l / s);
+                showRounded(*resistance_, 10, conductor::resistance(s, l, rho));
                 break;
             }
             case kModeS: {
                 const Real r = number(*resistance_);
                 const Real l = number(*length_);
                 const Real rho = number(*resistivity_);
-                const Real s = rho * 1e6 * l / r;  // mm²
+                const Real s = conductor::crossSectionMm2(r, l, rho);
                 showRounded(*crossSection_, 10, s);
                 showDiameter(s);
                 break;
             }
             case kModeL: {
                 const Real r = number(*resistance_);
-                const Real s = number(*crossSection_) * 1e-6;
+                const Real s = number(*crossSection_) * conductor::kSquareMetresPerMm2;
                 const Real rho = number(*resistivity_);
-                showRounded(*length_, 10, r * s / rho);
+                showRounded(*length_, 10, conductor::length(r, s, rho));
                 break;
             }
             case kModeRho: {
                 const Real r = number(*resistance_);
-                const Real s = number(*crossSection_) * 1e-6;
+                const Real s = number(*crossSection_) * conductor::kSquareMetresPerMm2;
                 const Real l = number(*length_);
-                showRounded(*resistivity_, 10, r * s / l);
+                showRounded(*resistivity_, 10, conductor::resistivity(r, s, l));
                 break;
             }
         }
@@ -132,7 +131,7 @@ void ResistancePage::But_opor_elektrycznyClick() {
 // The diameter of a round wire of cross-section S [mm²], in mm, switching to
 // m and then km for large values.
 void ResistancePage::showDiameter(Real crossSection) {
-    const Real d = 2 * Sqrt(crossSection * kInversePi);
+    const Real d = conductor::wireDiameter(crossSection);
     diameter_->setText("d = " + roundedText(3, d) + "mm");
     if (d > 1000) diameter_->setText("d = " + roundedText(3, d * 0.001) + "m");
     if (d > 1000000) diameter_->setText("d = " + roundedText(3, d * 1e-6) + "km");

@@ -1,18 +1,12 @@
 #include "circuits/unregulated_supply_page.h"
 
-#include <numbers>
-
 #include "app/calculator.h"
+#include "circuits/unregulated_supply_formulas.h"
 
 namespace vt {
 
 namespace {
 
-// The discharge LED: forward voltage [V] and current [A].
-constexpr double kLedVoltage = 1.5;
-constexpr double kLedCurrent = 0.01;
-// Time [ms] over which C2 alone feeds the load between two charging peaks.
-constexpr double kHoldMilliseconds = 10;
 // A successful calculation leaves this in the marker instead of emptying it.
 constexpr const char* kDoneCaption = ". ";
 
@@ -84,7 +78,7 @@ void UnregulatedSupplyPage::Edit22Change() {
         const Real iwy = number(*current_);
         const Real ud = number(*bridgeDrop_);
         const Real utpp = number(*ripple_);
-        const Real uwy = std::numbers::sqrt2 * u2 - ud;
+        const Real uwy = unregulated_supply::output(u2, ud);
         showRounded(*output_, 2, uwy);
         showCapacitor(iwy, utpp);
         showPower(u2, iwy);
@@ -101,7 +95,7 @@ void UnregulatedSupplyPage::Edit25Change() {
         const Real iwy = number(*current_);
         const Real ud = number(*bridgeDrop_);
         const Real utpp = number(*ripple_);
-        const Real u2 = uwy / std::numbers::sqrt2 + ud;
+        const Real u2 = unregulated_supply::secondary(uwy, ud);
         showRounded(*secondary_, 1, u2);
         showCapacitor(iwy, utpp);
         showPower(u2, iwy);
@@ -124,7 +118,7 @@ void UnregulatedSupplyPage::Edit26Change() {
 
 // C2 in millifarads, shown in µF below 100 mF and in F above 10000 mF.
 void UnregulatedSupplyPage::showCapacitor(Real iwy, Real utpp) {
-    const Real c = iwy * kHoldMilliseconds / utpp;
+    const Real c = unregulated_supply::reservoirCapacitanceMf(iwy, utpp);
     capacitor_->setText("C2 = " + roundedText(2, c) + "mF");
     if (c < 100) capacitor_->setText("C2 = " + roundedText(2, c * 1000) + "µF");
     if (c > 10000) capacitor_->setText("C2 = " + roundedText(2, c * 0.001) + "F");
@@ -132,12 +126,12 @@ void UnregulatedSupplyPage::showCapacitor(Real iwy, Real utpp) {
 }
 
 void UnregulatedSupplyPage::showPower(Real u2, Real iwy) {
-    power_->setText("P = " + roundedText(0, u2 * iwy) + " W");
+    power_->setText("P = " + roundedText(0, unregulated_supply::transformerPower(u2, iwy)) + " W");
 }
 
 void UnregulatedSupplyPage::showLedResistor(Real uwy) {
-    const Real r = (uwy - kLedVoltage) / kLedCurrent;
-    const Real power = (uwy - kLedVoltage) * kLedCurrent;
+    const Real r = unregulated_supply::ledResistor(uwy);
+    const Real power = unregulated_supply::ledResistorPower(uwy);
     ledResistor_->setText("R2=" + roundedText(0, r) + "Ω/" + roundedText(3, power) + "W");
     if (r > 1000)
         ledResistor_->setText("R2=" + roundedText(2, r * 0.001) + "kΩ/" + roundedText(3, power) + "W");
