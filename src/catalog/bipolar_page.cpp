@@ -14,7 +14,7 @@ constexpr int kColumns = 16;
 // the right for decoration.
 BipolarPage::BipolarPage(Form& window, Control& sheet) : CataloguePage(window, sheet) {
     title(113, 3, "Katalog tranzystorów bipolarnych");
-    countLabel("Label461", 296, 3, "(478szt.) ");
+    countLabel("Label461", 296, 3, bipolarRows());
 
     ComboBox& names = nameBox("cbtr_bip", {4, 22, 120, 21}, [this] { cbtr_bipChange(); });
     StringGrid& record = recordGrid("tr_bip2", {4, 46, 238, 290}, kColumns, 110, 124, 17);

@@ -1,5 +1,7 @@
 #include "catalog/catalogue_page.h"
 
+#include "catalog/catalog_rows.h"
+
 namespace vt {
 
 namespace {
@@ -15,7 +17,12 @@ Label& CataloguePage::title(int x, int y, const std::string& text) {
     return heading(x, y, text);
 }
 
-Label& CataloguePage::countLabel(const std::string& name, int x, int y, const std::string& text) {
+Label& CataloguePage::countLabel(const std::string& name, int x, int y,
+                                 std::span<const std::string_view> rows) {
+    // Built piece by piece: GCC 12 warns (-Wrestrict) about "(" + string.
+    std::string text = "(";
+    text += std::to_string(entryCount(rows));
+    text += "szt.) ";
     Label& count = label(name, x, y, text);
     restyle(count, FontChange().italic().color(clGray));
     return count;

@@ -4,6 +4,7 @@
 // hidden on the legend page and are found by name.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,10 @@ protected:
 
     // A catalogue's bold title.
     Label& title(int x, int y, const std::string& text);
-    // The grey italic count beside a title, such as "(274szt.) ".
-    Label& countLabel(const std::string& name, int x, int y, const std::string& text);
+    // The grey italic count of a catalogue's entries (entryCount) beside its
+    // title, such as "(274szt.) ".
+    Label& countLabel(const std::string& name, int x, int y,
+                      std::span<const std::string_view> rows);
     // The name box: an editable, unsorted drop-down list that completes typed
     // names; its change runs `onChange`.
     ComboBox& nameBox(const std::string& name, Rect bounds, std::function<void()> onChange);

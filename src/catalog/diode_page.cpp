@@ -1,5 +1,7 @@
 #include "catalog/diode_page.h"
 
+#include <string>
+
 #include "app/grid_text.h"
 #include "catalog/diode_table.h"
 #include "catalog/thyristor_grid.h"
@@ -38,7 +40,7 @@ void DiodePage::But_diodyClick() {
     diodes_->setColCount(diodes::kColumns);
     diodes_->setRowCount(static_cast<int>(rows.size()));
     for (size_t row = 0; row < rows.size(); ++row)
-        setRowDelimited(*diodes_, static_cast<int>(row), rows[row]);
+        setRowDelimited(*diodes_, static_cast<int>(row), std::string(rows[row]));
     diodes_->setColWidth(kDescriptionCol, kHidden);
     showDescription();
 }

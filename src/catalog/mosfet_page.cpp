@@ -39,7 +39,7 @@ constexpr int kStripStartPosition = 935;
 // on the left, the picture strip on the right, the credit along the bottom.
 MosfetPage::MosfetPage(Form& window, Control& sheet) : CataloguePage(window, sheet) {
     title(120, 3, "Katalog tranzystorów MOSiFET");
-    countLabel("Label348", 290, 3, "(274szt.) ");
+    countLabel("Label348", 290, 3, mosfetRows());
 
     ComboBox& names = nameBox("cbtr_mos", {4, 22, 120, 21}, [this] { cbtr_mosChange(); });
     StringGrid& record = recordGrid("tr_mos2", {4, 46, 238, 290}, kColumns, 110, 124, 17);

@@ -1,5 +1,8 @@
 #include "catalog/optotriac_page.h"
 
+#include <string>
+#include <vector>
+
 #include "app/grid_text.h"
 #include "catalog/thyristor_grid.h"
 #include "catalog/thyristor_tables.h"
@@ -8,8 +11,29 @@ namespace vt {
 
 namespace {
 
-constexpr int kDiacRows = 3;
-constexpr int kOptotriacRows = 14;
+// One row per text: the tables are built as large as their catalogues.
+int rowsOf(std::span<const std::string_view> texts) { return static_cast<int>(texts.size()); }
+
+void fillByRows(StringGrid& grid, std::span<const std::string_view> texts) {
+    for (size_t row = 0; row < texts.size(); ++row)
+        setRowDelimited(grid, static_cast<int>(row), std::string(texts[row]));
+}
+
+// Writes the table column by column (each column emptied, then its cells
+// added), a column's cells being that column's field of every row text; a
+// text short of fields leaves its last cells blank.
+void fillByColumns(StringGrid& grid, std::span<const std::string_view> texts) {
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(texts.size());
+    for (std::string_view text : texts) rows.push_back(splitDelimited(std::string(text)));
+    for (int col = 0; col < grid.colCount(); ++col) {
+        std::vector<std::string> column;
+        column.reserve(rows.size());
+        for (const auto& fields : rows)
+            column.push_back(size_t(col) < fields.size() ? fields[size_t(col)] : std::string());
+        setColText(grid, col, joinLines(column));
+    }
+}
 
 }  // namespace
 
@@ -18,13 +42,14 @@ constexpr int kOptotriacRows = 14;
 OptotriacPage::OptotriacPage(Form& window, Control& sheet) : Page(window, sheet) {
     label({}, 8, 2, "Diaki");
     diacs_ = &add<StringGrid>("diaki", {8, 16, 283, 51});
-    styleCatalogueTable(*diacs_, kDiacRows, {55, 55, 55, 55, 55}, TableUse::EditCells);
+    styleCatalogueTable(*diacs_, rowsOf(thyristors::diacRows()), {55, 55, 55, 55, 55},
+                        TableUse::EditCells);
     picture({}, {306, 16, 96, 40}, "diode_do35.svg", "Diak w obudowie DO35");
 
     label({}, 8, 70, "Optotriaki");
     optotriacs_ = &add<StringGrid>("moc", {8, 84, 423, 227});
-    styleCatalogueTable(*optotriacs_, kOptotriacRows, {66, 147, 49, 51, 53, 47},
-                        TableUse::EditCells);
+    styleCatalogueTable(*optotriacs_, rowsOf(thyristors::optotriacRows()),
+                        {66, 147, 49, 51, 53, 47}, TableUse::EditCells);
 
     picture({}, {8, 314, 100, 52}, "optotriac_moc301x.svg");
     label({}, 112, 322, "MOC301XM");
@@ -42,17 +67,12 @@ OptotriacPage::OptotriacPage(Form& window, Control& sheet) : Page(window, sheet)
 }
 
 void OptotriacPage::But_wstaw_diakiClick() {
-    const auto diacs = thyristors::diacRows();
-    for (size_t row = 0; row < diacs.size(); ++row)
-        setRowDelimited(*diacs_, static_cast<int>(row), diacs[row]);
-    const auto optotriacs = thyristors::optotriacRows();
-    for (size_t row = 0; row < optotriacs.size(); ++row)
-        setRowDelimited(*optotriacs_, static_cast<int>(row), optotriacs[row]);
+    fillByRows(*diacs_, thyristors::diacRows());
+    fillByRows(*optotriacs_, thyristors::optotriacRows());
+    const auto triacs = thyristors::triacRows();
     triacs_->setColCount(thyristors::kTriacColumns);
-    triacs_->setRowCount(thyristors::kTriacRows);
-    const auto triacs = thyristors::triacColumns();
-    for (size_t col = 0; col < triacs.size(); ++col)
-        setColDelimited(*triacs_, static_cast<int>(col), triacs[col]);
+    triacs_->setRowCount(rowsOf(triacs));
+    fillByColumns(*triacs_, triacs);
 }
 
 }  // namespace vt

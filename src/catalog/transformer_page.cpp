@@ -20,7 +20,7 @@ TransformerPage::TransformerPage(Form& window, Control& sheet) : CataloguePage(w
     ComboBox& mainsNames =
         nameBox("cbtr_sieciowe", {4, 4, 100, 21}, [this] { cbtr_siecioweChange(); });
     title(112, 8, "Katalog transformatorów sieciowych");
-    countLabel("Label341", 318, 8, "(180szt.) ");
+    countLabel("Label341", 318, 8, mainsTransformerRows());
     StringGrid& mainsRecord =
         recordGrid("tr_sieciowe2", {4, 28, 443, 50}, kMainsColumns, 134, 305, 15);
     mainsRecord.setScrollBars(ScrollBars::Vertical);
@@ -30,7 +30,7 @@ TransformerPage::TransformerPage(Form& window, Control& sheet) : CataloguePage(w
                                                    mainsTransformerRows());
 
     title(4, 96, "Katalog transformatorów toroidalnych");
-    countLabel("Label342", 220, 96, "(57szt.) ");
+    countLabel("Label342", 220, 96, toroidalTransformerRows());
     StringGrid& toroidalRecord =
         recordGrid("tr_toroid2", {4, 114, 243, 68}, kToroidalColumns, 120, 119, 16);
     toroidalRecord.setScrollBars(ScrollBars::None);
@@ -44,7 +44,7 @@ TransformerPage::TransformerPage(Form& window, Control& sheet) : CataloguePage(w
                                                       toroidalTransformerRows());
 
     title(4, 200, "Katalog transformatorów głośnikowych");
-    countLabel("Label347", 226, 200, "(13szt.) ");
+    countLabel("Label347", 226, 200, speakerTransformerRows());
     StringGrid& speakerRecord =
         recordGrid("tr_glosn2", {4, 218, 252, 84}, kSpeakerColumns, 128, 120, 16);
     speakerRecord.setScrollBars(ScrollBars::None);

@@ -44,7 +44,8 @@ AboutPage::AboutPage(Form& window, Control& sheet) : Page(window, sheet) {
     fill.setVisible(false);
     fill.onClick = [this] { But_licencjaClick(); };
 
-    Image& sample = picture({}, {4, 184, 24, 24}, "selector.svg", "Wybór parametru do obliczenia");
+    Image& sample =
+        picture("Image261", {4, 184, 24, 24}, "selector.svg", "Wybór parametru do obliczenia");
     sample.setCursor(Cursor::HandPoint);
     label({}, 30, 190, " - umożliwia wybranie parametru do wyliczenia");
 

@@ -1,6 +1,6 @@
-// The table of pages: which page object fills which tab sheet. Adding a page
-// is its file pair, one line in this table and, if it has one, its step in
-// FormCreate.
+// The table of pages: which page object fills which tab sheet, one line per
+// leaf tab sheet of the page tree (tests/unit/test_page_table.cpp checks it).
+// README.md lists every place a new page touches.
 #pragma once
 
 #include <memory>

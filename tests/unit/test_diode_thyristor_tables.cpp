@@ -5,7 +5,9 @@
 
 #include <map>
 #include <regex>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/grid_text.h"
@@ -112,15 +114,20 @@ TEST_F(CatalogueTables, TriacTableFilledByColumnsReadsRightRowByRow) {
 }
 
 TEST(CatalogueTexts, EveryBuiltInTextHasOneFieldPerCell) {
-    for (const char* text : thyristors::diacRows())
-        EXPECT_EQ(splitDelimited(text).size(), size_t(thyristors::kDiacColumns)) << text;
-    for (const char* text : thyristors::optotriacRows())
-        EXPECT_EQ(splitDelimited(text).size(), size_t(thyristors::kOptotriacColumns)) << text;
-    for (const char* text : thyristors::triacColumns())
-        EXPECT_EQ(splitDelimited(text).size(), size_t(thyristors::kTriacRows)) << text;
+    const struct {
+        std::span<const std::string_view> texts;
+        int fields;
+    } tables[] = {
+        {thyristors::diacRows(), thyristors::kDiacColumns},
+        {thyristors::optotriacRows(), thyristors::kOptotriacColumns},
+        {thyristors::triacRows(), thyristors::kTriacColumns},
+        {diodes::rowTexts(), diodes::kColumns},
+    };
+    ASSERT_EQ(thyristors::triacRows().size(), 35u);
     ASSERT_EQ(diodes::rowTexts().size(), 232u);
-    for (const char* text : diodes::rowTexts())
-        EXPECT_EQ(splitDelimited(text).size(), size_t(diodes::kColumns)) << text;
+    for (const auto& table : tables)
+        for (std::string_view text : table.texts)
+            EXPECT_EQ(splitDelimited(std::string(text)).size(), size_t(table.fields)) << text;
 }
 
 // The rows the catalogue must hold exactly as written.

@@ -11,7 +11,8 @@ namespace vt::diodes {
 
 namespace {
 
-constexpr const char* kRows[] = {
+// Titles, then one diode per row in the order of the type names.
+constexpr std::string_view kRows[] = {
     R"(symbol,nazwa,"V max[V]","I max[A]",obudowa,"t[ns] ","C[pF] ")",
     R"(1N4001,"Dioda prostownicza",50,1,DO41,,)",
     R"(1N4002,"Dioda prostownicza",100,1,DO41,,)",
@@ -246,10 +247,8 @@ constexpr const char* kRows[] = {
     R"(UF5408,"Dioda prostownicza szybka",1000,3,DO201,75,)",
 };
 
-static_assert(std::size(kRows) == 232);
-
 }  // namespace
 
-std::span<const char* const> rowTexts() { return kRows; }
+std::span<const std::string_view> rowTexts() { return kRows; }
 
 }  // namespace vt::diodes

@@ -1,14 +1,12 @@
 // The MOSFET catalogue: titles, then one field-effect transistor per row.
 #include "catalog/catalog_rows.h"
 
-#include <array>
-
 namespace vt {
 
 namespace {
 
 // Row texts in catalogue order; decimals with a point.
-constexpr std::array<std::string_view, 275> kRows = {
+constexpr std::string_view kRows[] = {
     R"(Typ,Rodzaj,Obudowa,"Rozkład końcówek",VDSmax,Idmax,Tjmax[C],PTOTmax,VGS(OFF)/VGS(TH),IDSS/ID(ON),GFS,RDS(ON)max[Ohm],CISSmax,CRSSmax,odp,odp)",
     R"(2SK184,JN,TO92,B2C,50V,15mA,150,200mWP,1.5Vmax,0.6/14mA,4mSmin,-,-,3pF,-," ")",
     R"(2SK213,-,-,-,-,-,-,-,-,-,-,-,-,-,-," ")",

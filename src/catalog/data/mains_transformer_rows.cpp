@@ -1,106 +1,12 @@
-// The three transformer catalogues: speaker, toroidal and mains.
+// The mains transformer catalogue.
 #include "catalog/catalog_rows.h"
-
-#include <array>
 
 namespace vt {
 
 namespace {
 
-// Speaker (audio output) transformers; decimals with a comma, quoted.
-constexpr std::array<std::string_view, 14> kSpeakerRows = {
-    R"("Typ transformatora","Typ rdzenia","Napięcie zasilania","Impendancja obciążenia","Pasmo przenoszenia")",
-    R"("TGR 2-32",EI54/18,"100 lub 120",4,"0,05 - 9,0")",
-    R"("TGR 2-33",EI54/18,30,4,-)",
-    R"("TGR 5-58",EI48/16,"30 lub 100",15,"0,25 - 5, 0")",
-    R"("TGR 6-42",EI54/18,"30 lub 100 lub 120",15,"0,08 - 15 ,0")",
-    R"("TGR 6-59",EI54/18,"30 lub 100 lub 120",15,"0,08 - 15,0")",
-    R"("TGR 6-68",EI54/18,"30 lub 100 lub 120",8,"0,08 - 15,0")",
-    R"("TGR 10-34",EI60/20,"100 lub 120",15,-)",
-    R"("TGR 10-50",EI48/16,"100 lub 120",4,"0,25 - 12,0")",
-    R"("TGR 10-56",EI60/20,"100 lub 120",8,-)",
-    R"("TGR 12-40",EI60/20,"30 lub 100 lub 120",4,"0,13 - 15,0")",
-    R"("TGR 20-62",EI48/16,"100 lub 120",8,"0,25 - 20,0")",
-    R"("TGR 20-63",EI60/20,"100 lub 120","4 lub 4","0,1 - 10,0")",
-    R"("TGR 100-66",EI102/34,"100 lub 120",8,"0,045 - 18,0")",
-};
-
-}  // namespace
-
-std::span<const std::string_view> speakerTransformerRows() { return kSpeakerRows; }
-
-namespace {
-
-// Toroidal mains transformers; names as the maker prints them, blanks and all.
-constexpr std::array<std::string_view, 58> kToroidalRows = {
-    R"("Typ transformatora","Nap. pierw. znam.","Nap. wtórne pod obc.","Prąd uzw. wtórnego")",
-    R"("TST 20/004",220,"2 x 12","2 x 0,83")",
-    R"("TST 20/013",220,24,"0,83")",
-    R"("TST 50/002",220,"2 x 8","2 x 3,12")",
-    R"("TST 50/004",220,"2 x 12","2 x 2,05")",
-    R"("TST 50/005",220,14,"3,57")",
-    R"("TST 50/006",220,"2x 14","2x 1,78")",
-    R"("T S T 50 /007",220,17,"2,94")",
-    R"("TST 50/013",220,24,"2,08")",
-    R"("TST 50/014",220,"2 x 24","2 x 1,04")",
-    R"("TST 50/021",220,25,"1,42")",
-    R"("TST 100/003",220,12,"8,33")",
-    R"("TST 100/004",220,"2 x 12","2 x 4,16")",
-    R"("TST 100/007",220,17,"5,88")",
-    R"("TST 100/008",220,"2 x 17","2 x 2,94")",
-    R"("TST 100/013",220,24,"4,16")",
-    R"("TST 100/014",220,"2 x 24","2 x 2,08")",
-    R"("TST 100/020",220,"2 x 32","2 x 1,56")",
-    R"("TST 150/001",220,12,"12,5")",
-    R"("TST 150/002",220,"2x 12","2x6,25")",
-    R"("TST 150/006",220,"2x 17","2x4,41")",
-    R"("T S T 150 /011",220,24,"6,25")",
-    R"("TST 150/012",220,"2 x 24","2 x 3,12")",
-    R"("TST 150/016",220,"2 x 30","2 x 2,50")",
-    R"("TST 150/020",220,"2 x 35","2 x 2,14")",
-    R"("TST 150/022",220,"2 x 40","2 x 1,87")",
-    R"("TST 150/024",220,"2 x 55","2 x 1,36")",
-    R"("TST 200/003",220,12,"16,66")",
-    R"("TST 200/004",220,2x12,"2x8,33")",
-    R"("TST 200/008",220,"2x 17","2 x 5,88")",
-    R"("TST 200 /013",220,24,"8,33")",
-    R"("TST 200 /014",220,"2 x 24","2 x 4,16")",
-    R"("TST 200/016",220,"2 x 30","2 x 3,33")",
-    R"("TST 200/022",220,"2 x 35","2 x 2,85")",
-    R"("TST 200/024",220,"2 x 40","2 x 2,50")",
-    R"("TST 200/026",220,"2 x 55","2 x 1,81")",
-    R"("TST 300/001",220,12,"25,00")",
-    R"("TST 300/002",220,"2 x 12","2 x 12,50")",
-    R"("TST 300/006",220,"2x 17","2 x 8,82")",
-    R"("TST 300/012",220,2x24,"2x6,25")",
-    R"("TST 300 /016",220,"2 x 30","2 x 5,00")",
-    R"("TST 300/020",220,"2 x 35","2 x 4,28")",
-    R"("TST 300/022",220,"2 x 40","2 x 3,75")",
-    R"("TST 300/024",220,"2 x 55","2 x 2,72")",
-    R"("TST 450/002",220,"2 x 12","2 x 18,75")",
-    R"("TST 450/006",220,"2 x 17","2 x 13,23")",
-    R"("TST 450/008",220,"2 x 24","2 x 9,37")",
-    R"("TST 450/010",220,"2 x 30","2 x 7,50")",
-    R"("TST 450/012",220,2x35,"2 x 6,42")",
-    R"(TST450/014,220,"2x 40","2 x 5,62")",
-    R"("TST 450 /016",220,"2 x 55","2 x 4,10")",
-    R"("TST 600/002",220,"2 x 12","2 x 25,00")",
-    R"("TST 600/006",220,"2 x 17","2 x 17,64")",
-    R"("TST 600/008",220,"2 x 24","2 x 12,50")",
-    R"("TST 600/010",220,"2 x 30","2 x 10,00")",
-    R"("TST 600/012",220,"2 x 35","2 x 8,57")",
-    R"("TST 600/014",220,"2 x 40","2 x 7,50")",
-    R"("TST 600/016",220,"2 x 55","2 x 5,45")",
-};
-
-}  // namespace
-
-std::span<const std::string_view> toroidalTransformerRows() { return kToroidalRows; }
-
-namespace {
-
-// Mains transformers in the character order of their names; windings as voltage-current.
-constexpr std::array<std::string_view, 181> kMainsRows = {
+// In the character order of the names; windings as voltage-current.
+constexpr std::string_view kRows[] = {
     R"(TYP,Napięcia/prądy,"Konstrukcja mechaniczna")",
     R"("TS 10/008","10V-0.88A, 10V-0.1A.","EI 54/18 C1")",
     R"("TS 10/018",-,-)",
@@ -286,6 +192,6 @@ constexpr std::array<std::string_view, 181> kMainsRows = {
 
 }  // namespace
 
-std::span<const std::string_view> mainsTransformerRows() { return kMainsRows; }
+std::span<const std::string_view> mainsTransformerRows() { return kRows; }
 
 }  // namespace vt

@@ -2,14 +2,12 @@
 // Many types stand on two neighbouring rows; each row is an entry of its own.
 #include "catalog/catalog_rows.h"
 
-#include <array>
-
 namespace vt {
 
 namespace {
 
 // Row texts in catalogue order; an empty last field means no second replacement.
-constexpr std::array<std::string_view, 479> kRows = {
+constexpr std::string_view kRows[] = {
     R"(typ,Polaryzacja,obudowa,rys_obudowy,VCBmax,VCEmax,VEBmax,Icmax,Tjmax[C],PTOT,FTmax,COBmax,hfe,przy_IC,zamiennik,zamiennik)",
     R"(2N2219,NPN,TO5,A02,60V,30V,5V,800mA,175,800mWP,250M,8pF,100min,150mA,BSW54,2N2219A)",
     R"(2N2219A,NPN,TO5,A02,75V,40V,6V,800mA,175,800mWP,300M,8pF,100/300,150mA,-,)",
