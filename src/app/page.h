@@ -20,6 +20,9 @@
 // - The arithmetic of a page lives in plain functions beside it (a
 //   `*_formulas.h` pair), tested by tables; the page's script checks the
 //   wiring and one case per mode.
+// - A calculator page describes its fields and offers its calculation as one
+//   call over SI values (describe(), app/page_fields.h), built on the same
+//   formulas its handlers call.
 #pragma once
 
 #include <functional>
@@ -29,6 +32,7 @@
 #include <vector>
 
 #include "app/calculator.h"
+#include "app/page_fields.h"
 #include "controls/all.h"
 
 namespace vt {
@@ -69,6 +73,12 @@ public:
     // Start-up: every parameter selector of the page back to its first mode
     // (the form's colours already match it).
     void resetSelectors();
+
+    // A calculator page's fields and its calculation as one pure call
+    // (app/page_fields.h); nothing for the other pages. The mode the page
+    // shows now is the one whose results are the described fields that are
+    // read-only now.
+    virtual std::optional<PageCalculation> describe() const { return std::nullopt; }
 
 protected:
     Page(Form& window, Control& sheet);

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "app/page_fields.h"
+
 namespace vt {
 
-enum class Quantity { Resistance, Capacitance };
+// Component values here are of Quantity::Resistance or Quantity::Capacitance.
 
 // The value in ohms or farads; nothing for text that is not such a value
 // (empty, two decimal points, a letter the quantity does not use, a negative

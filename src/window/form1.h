@@ -34,6 +34,9 @@ public:
 
     TabSheet& sheet(const std::string& name) { return get<TabSheet>(name); }
 
+    // The pages in the order of the page table (window/page_table.h).
+    const std::vector<std::unique_ptr<Page>>& pages() const { return pages_; }
+
     // The page of type P; a window without one is a programming error.
     template <class P>
     P& page() const {
