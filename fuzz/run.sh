@@ -19,9 +19,13 @@ for target in "$bin_dir"/fuzz_*; do
   rm -rf "${work:?}/$name"
   mkdir -p "$work/$name/corpus" "$work/$name/findings"
   cp "$seeds/$name"/* "$work/$name/corpus/"
-  echo "== $name: ${seconds} s"
+  # A target's own options (fuzz/<target>.options), such as a longer -max_len
+  # for the readers of whole files.
+  options=()
+  if [ -f "$seeds/../$name.options" ]; then read -r -a options <"$seeds/../$name.options"; fi
+  echo "== $name: ${seconds} s ${options[*]}"
   # -timeout: one input running longer than this is a hang, and a finding.
-  if ! "$target" "$work/$name/corpus" -max_total_time="$seconds" -timeout=10 \
+  if ! "$target" "$work/$name/corpus" "${options[@]}" -max_total_time="$seconds" -timeout=10 \
        -print_final_stats=1 -artifact_prefix="$work/$name/findings/" \
        >"$work/$name/log" 2>&1; then
     tail -n 60 "$work/$name/log"

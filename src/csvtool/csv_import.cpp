@@ -81,37 +81,44 @@ std::optional<std::string> readRegularFile(const std::string& path, std::string&
 
     constexpr std::size_t kChunk = std::size_t{1} << 20;
     for (;;) {
-        // A file that grows while it is read (or a kernel file that tells no
-        // size) may need more room than was weighed.
-        if (bytes.capacity() - bytes.size() < kChunk) {
+        if (bytes.size() == bytes.capacity()) {
+            // As much as the file said it holds: one byte more tells whether
+            // it grew meanwhile or is a kernel file that tells no size.
+            char next = 0;
+            const ssize_t got = ::read(file.get(), &next, 1);
+            if (got == 0) break;
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                return why("cannot read " + path);
+            }
             const std::size_t wanted = std::max(bytes.capacity() * 2, bytes.size() + kChunk);
             if (!fitsInMemory(wanted)) return path + " does not fit in memory";
             bytes.reserve(wanted);
+            bytes.push_back(next);
+            continue;
         }
         const std::size_t before = bytes.size();
-        bytes.resize(bytes.capacity());
-        const ssize_t got = ::read(file.get(), bytes.data() + before, bytes.size() - before);
+        const std::size_t room = std::min(bytes.capacity() - before, kChunk);
+        bytes.resize(before + room);
+        const ssize_t got = ::read(file.get(), bytes.data() + before, room);
+        bytes.resize(before + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         if (got < 0) {
-            if (errno == EINTR) {
-                bytes.resize(before);
-                continue;
-            }
+            if (errno == EINTR) continue;
             return why("cannot read " + path);
         }
-        bytes.resize(before + static_cast<std::size_t>(got));
         if (got == 0) break;
         if (progress && size > 0) progress(std::min(bytes.size(), size), 2 * size);
     }
     return std::nullopt;
 }
 
-// The most bytes decoding can give for these BYTES: UTF-8 stays as it is,
-// UTF-16 takes at most three bytes for every two, Windows-1250 at most three
-// for each byte above ASCII.
+// The most new memory decoding takes for these BYTES: UTF-8 keeps their
+// memory, UTF-16 takes at most three bytes for every two, Windows-1250 at
+// most three for each byte above ASCII.
 std::size_t decodedBound(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
         return saturatingMulAdd(bytes.size() / 2, 3);
-    if (isValidUtf8(bytes)) return bytes.size();
+    if (isValidUtf8(bytes)) return 0;
     const auto high = static_cast<std::size_t>(
         std::count_if(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; }));
     return saturatingMulAdd(high, 2, bytes.size());
@@ -143,7 +150,7 @@ CsvFile readCsvFile(const std::string& path, const Progress& progress) {
             result.error = path + " does not fit in memory";
             return result;
         }
-        std::optional<std::string> text = decodeFileText(bytes);
+        std::optional<std::string> text = takeFileText(std::move(bytes));
         std::string().swap(bytes);  // the raw bytes are no longer needed while the lines are cut
         if (!text) {
             result.error = path + " holds no text (NUL bytes)";

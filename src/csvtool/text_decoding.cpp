@@ -124,6 +124,15 @@ std::optional<std::string> decodeFileText(std::string_view bytes) {
     return std::string(bytes);
 }
 
+std::optional<std::string> takeFileText(std::string&& bytes) {
+    const std::string_view view(bytes);
+    const bool utf16 = view.starts_with(kUtf16LittleEndianMark) || view.starts_with(kUtf16BigEndianMark);
+    if (utf16 || view.find('\0') != std::string_view::npos || !isValidUtf8(view))
+        return decodeFileText(view);
+    if (view.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
+    return std::move(bytes);
+}
+
 std::size_t countCharacters(std::string_view utf8) {
     return utf8CharacterCount(utf8);
 }

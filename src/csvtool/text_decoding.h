@@ -30,6 +30,9 @@ std::optional<std::string> utf16ToUtf8(std::string_view bytes, bool bigEndian);
 // UTF-16 (a binary file, or UTF-16 without its mark) would otherwise split or
 // garble the lines without a word.
 std::optional<std::string> decodeFileText(std::string_view bytes);
+// The same, taking the bytes: UTF-8 keeps their memory, so a file of a
+// gigabyte is not held twice.
+std::optional<std::string> takeFileText(std::string&& bytes);
 
 // Code points in UTF-8 text (every byte that does not continue a sequence).
 std::size_t countCharacters(std::string_view utf8);

@@ -72,6 +72,7 @@ TEST_P(DecodeTest, GivesUtf8Text) {
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, GetParam().text);
     EXPECT_TRUE(isValidUtf8(*text));
+    EXPECT_EQ(takeFileText(std::string(GetParam().bytes)), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileText, DecodeTest, ::testing::ValuesIn(kDecodeCases),
@@ -79,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(FileText, DecodeTest, ::testing::ValuesIn(kDecodeCases)
 
 class RefusedDecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(RefusedDecodeTest, GivesNothing) { EXPECT_FALSE(decodeFileText(GetParam().bytes)); }
+TEST_P(RefusedDecodeTest, GivesNothing) {
+    EXPECT_FALSE(decodeFileText(GetParam().bytes));
+    EXPECT_FALSE(takeFileText(std::string(GetParam().bytes)));
+}
 
 INSTANTIATE_TEST_SUITE_P(NoText, RefusedDecodeTest, ::testing::ValuesIn(kRefusedCases),
                          [](const auto& info) { return std::string(info.param.name); });
