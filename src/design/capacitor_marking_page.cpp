@@ -1,8 +1,12 @@
 #include "design/capacitor_marking_page.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/failures.h"
 #include "design/capacitor_marking.h"
+#include "design/description_parts.h"
 #include "design/value_text.h"
 
 namespace vt {
@@ -18,6 +22,54 @@ std::vector<std::string> letterItems() {
     for (const capmark::ToleranceLetter& entry : capmark::toleranceLetters())
         items.push_back(std::string(1, entry.letter) + " " + entry.meaning);
     return items;
+}
+
+// The marking's tolerance and voltage as their fields show them.
+std::string toleranceText(const capmark::Marking& marking) {
+    return marking.tolerance ? *capmark::toleranceMeaning(*marking.tolerance) : "bez litery";
+}
+
+std::string voltageText(const capmark::Marking& marking) {
+    return marking.volts ? capmark::plainNumber(*marking.volts) + " V" : "bez kodu";
+}
+
+// What the code side shows for a value: the code, the letter notation, the
+// code with the tolerance letter of item `letter` (none: -1) and the note.
+struct CodeTexts {
+    std::string code;
+    std::string notation;
+    std::string codeWithLetter;
+    std::string note;
+};
+
+CodeTexts codeTexts(double picofarads, int letter) {
+    CodeTexts texts;
+    texts.notation = formatValueCode(picofarads * kFaradsPerPicofarad, Quantity::Capacitance);
+    const capmark::ThreeDigitCode code = capmark::codeFor(picofarads);
+    if (code.range != capmark::CodeRange::Inside) {
+        texts.code = kNoCode;
+        texts.codeWithLetter = kNoCode;
+        texts.note = code.range == capmark::CodeRange::TooSmall
+                         ? "Kod trzycyfrowy nie zapisze pojemności poniżej 0,1 pF."
+                         : "Kod trzycyfrowy nie zapisze pojemności powyżej 990 µF (997).";
+        return texts;
+    }
+    texts.code = code.digits;
+    texts.codeWithLetter =
+        letter >= 0 ? code.digits + capmark::toleranceLetters()[static_cast<size_t>(letter)].letter
+                    : code.digits;
+    texts.note = code.rounded ? "Kod zaokrąglony do " +
+                                    formatValue(code.codedPicofarads * kFaradsPerPicofarad,
+                                                Quantity::Capacitance) +
+                                    ": mieści tylko dwie cyfry znaczące."
+                              : "";
+    return texts;
+}
+
+template <class T>
+T readOrFail(const std::optional<T>& read, const std::string& text, const char* what) {
+    if (!read) throw ConvertError("'" + text + "' is not a valid " + what);
+    return *read;
 }
 
 }  // namespace
@@ -88,6 +140,50 @@ CapacitorMarkingPage::CapacitorMarkingPage(Form& window, Control& sheet) : Page(
 
 void CapacitorMarkingPage::start() { ccCalculateClick(); }
 
+// Both directions in one call: the marking read, and the value coded with
+// the chosen tolerance letter. Text either side cannot read fails the call,
+// as it shows the page's marker.
+std::optional<PageCalculation> CapacitorMarkingPage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        textField("ccMarking", FieldRole::Input, "Oznaczenie:"),
+        {"ccPicofarads", FieldRole::Result, Quantity::Capacitance, "pF", 1e-12, "Pojemność:"},
+        {"ccNanofarads", FieldRole::Result, Quantity::Capacitance, "nF", 1e-9, "Pojemność:"},
+        {"ccMicrofarads", FieldRole::Result, Quantity::Capacitance, "µF", 1e-6, "Pojemność:"},
+        textField("ccTolerance", FieldRole::Result, "Tolerancja:"),
+        textField("ccVoltage", FieldRole::Result, "Napięcie:"),
+        textField("ccValue", FieldRole::Input, "Pojemność:"),
+        textField("ccToleranceLetter", FieldRole::Input, "Tolerancja:"),
+        textField("ccCode", FieldRole::Result, "Kod:"),
+        textField("ccNotation", FieldRole::Result, "Zapis literowy:"),
+        textField("ccCodeWithLetter", FieldRole::Result, "Kod z literą:"),
+    };
+    calculation.modes = {{"Pojemność z oznaczenia, kod z pojemności",
+                          {"ccPicofarads", "ccNanofarads", "ccMicrofarads", "ccTolerance",
+                           "ccVoltage", "ccCode", "ccNotation", "ccCodeWithLetter"}}};
+    calculation.evaluate = [](const FieldValues& inputs, std::size_t) {
+        FieldValues results;
+        const std::string& typedMarking = inputs.text("ccMarking");
+        const capmark::Marking marking =
+            readOrFail(capmark::readMarking(typedMarking), typedMarking, "capacitor marking");
+        const double farads = marking.picofarads * kFaradsPerPicofarad;
+        for (const char* field : {"ccPicofarads", "ccNanofarads", "ccMicrofarads"})
+            results.numbers[field] = farads;
+        results.texts["ccTolerance"] = toleranceText(marking);
+        results.texts["ccVoltage"] = voltageText(marking);
+
+        const std::string& typedValue = inputs.text("ccValue");
+        const double picofarads =
+            readOrFail(capmark::readPicofarads(typedValue), typedValue, "capacitance");
+        const CodeTexts texts = codeTexts(picofarads, itemIndexOf(letterItems(), inputs.text("ccToleranceLetter")));
+        results.texts["ccCode"] = texts.code;
+        results.texts["ccNotation"] = texts.notation;
+        results.texts["ccCodeWithLetter"] = texts.codeWithLetter;
+        return results;
+    };
+    return calculation;
+}
+
 void CapacitorMarkingPage::ccCalculateClick() {
     const bool markingRead = showMarkingValue();
     const bool valueRead = showValueCode();
@@ -107,9 +203,8 @@ bool CapacitorMarkingPage::showMarkingValue() {
     picofarads_->setText(capmark::plainNumber(marking->picofarads));
     nanofarads_->setText(capmark::plainNumber(marking->picofarads / 1e3));
     microfarads_->setText(capmark::plainNumber(marking->picofarads / 1e6));
-    tolerance_->setText(marking->tolerance ? *capmark::toleranceMeaning(*marking->tolerance)
-                                           : "bez litery");
-    voltage_->setText(marking->volts ? capmark::plainNumber(*marking->volts) + " V" : "bez kodu");
+    tolerance_->setText(toleranceText(*marking));
+    voltage_->setText(voltageText(*marking));
     return true;
 }
 
@@ -120,25 +215,11 @@ bool CapacitorMarkingPage::showValueCode() {
         codeNote_->setText("");
         return false;
     }
-    notation_->setText(formatValueCode(*picofarads * kFaradsPerPicofarad, Quantity::Capacitance));
-    const capmark::ThreeDigitCode code = capmark::codeFor(*picofarads);
-    if (code.range != capmark::CodeRange::Inside) {
-        code_->setText(kNoCode);
-        codeWithLetter_->setText(kNoCode);
-        codeNote_->setText(code.range == capmark::CodeRange::TooSmall
-                               ? "Kod trzycyfrowy nie zapisze pojemności poniżej 0,1 pF."
-                               : "Kod trzycyfrowy nie zapisze pojemności powyżej 990 µF (997).");
-        return true;
-    }
-    code_->setText(code.digits);
-    const int letter = letter_->itemIndex();
-    codeWithLetter_->setText(letter >= 0 ? code.digits + capmark::toleranceLetters()[letter].letter
-                                         : code.digits);
-    codeNote_->setText(code.rounded ? "Kod zaokrąglony do " +
-                                          formatValue(code.codedPicofarads * kFaradsPerPicofarad,
-                                                      Quantity::Capacitance) +
-                                          ": mieści tylko dwie cyfry znaczące."
-                                    : "");
+    const CodeTexts texts = codeTexts(*picofarads, letter_->itemIndex());
+    code_->setText(texts.code);
+    notation_->setText(texts.notation);
+    codeWithLetter_->setText(texts.codeWithLetter);
+    codeNote_->setText(texts.note);
     return true;
 }
 

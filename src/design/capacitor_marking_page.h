@@ -17,6 +17,8 @@ public:
     // Start-up: the first calculation, so the form's examples show results.
     void start();
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     // The calculation, run by both input fields, the tolerance choice and the
     // hidden button.

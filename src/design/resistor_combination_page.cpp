@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/failures.h"
+#include "design/description_parts.h"
 #include "design/resistor_combination.h"
 #include "design/series_match.h"
 #include "design/series_values.h"
@@ -85,6 +87,31 @@ std::string errorText(const Combination& combination) {
     return signedText(rounded) + "%";
 }
 
+const std::vector<std::string> kPartItems = {"1", "2", "3"};
+
+// The list for a typed target, the series of item `seriesIndex` and at most
+// the parts of item `partsIndex`; nothing for input the page cannot use.
+std::optional<std::vector<Combination>> bestFor(const std::string& typed, int seriesIndex,
+                                                int partsIndex) {
+    const auto target = usableTarget(typed);
+    if (!target || seriesIndex < 0 || partsIndex < 0) return std::nullopt;
+    const int series = seriesSizes()[static_cast<size_t>(seriesIndex)];
+    return bestCombinations(*target, candidateValues(series, *target), partsIndex + 1);
+}
+
+// One row of the list as the page writes it.
+struct RowTexts {
+    std::string formula;
+    std::string values;
+    std::string result;
+    std::string error;
+};
+
+RowTexts rowTexts(const Combination& combination) {
+    return {arrangementFormula(combination.arrangement), valuesText(combination),
+            formatValue(combination.resistance, Quantity::Resistance, 5), errorText(combination)};
+}
+
 }  // namespace
 
 ResistorCombinationPage::ResistorCombinationPage(Form& window, Control& sheet)
@@ -104,7 +131,7 @@ ResistorCombinationPage::ResistorCombinationPage(Form& window, Control& sheet)
     label({}, 302, 34, "Rezystorów (najwyżej):");
     parts_ = &add<ComboBox>("rcCount", {432, 30, 44, 21});
     parts_->setStyle(ComboStyle::DropDownList);
-    parts_->setItems({"1", "2", "3"});
+    parts_->setItems(kPartItems);
     parts_->setItemIndex(kDefaultParts - 1);
     parts_->setHint("Najwyżej tyle rezystorów w połączeniu; przy równym błędzie "
                     "pierwsze są połączenia z mniejszą liczbą rezystorów");
@@ -146,6 +173,36 @@ ResistorCombinationPage::ResistorCombinationPage(Form& window, Control& sheet)
 
 void ResistorCombinationPage::start() { rcCalculateClick(); }
 
+// The page's answer is its best combination, the first row of the list.
+std::optional<PageCalculation> ResistorCombinationPage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        textField("rcTarget", FieldRole::Input, "Rezystancja:"),
+        textField("rcSeries", FieldRole::Input, "Szereg:"),
+        textField("rcCount", FieldRole::Input, "Rezystorów (najwyżej):"),
+        textField("rcArrangement1", FieldRole::Result, "Układ"),
+        textField("rcValues1", FieldRole::Result, "Wartości"),
+        textField("rcResult1", FieldRole::Result, "Wynik"),
+        textField("rcError1", FieldRole::Result, "Błąd"),
+    };
+    calculation.modes = {
+        {"Najlepsze połączenie", {"rcArrangement1", "rcValues1", "rcResult1", "rcError1"}}};
+    calculation.evaluate = [](const FieldValues& inputs, std::size_t) {
+        const std::string& typed = inputs.text("rcTarget");
+        const auto best = bestFor(typed, itemIndexOf(seriesNames(), inputs.text("rcSeries")),
+                                  itemIndexOf(kPartItems, inputs.text("rcCount")));
+        if (!best) throw ConvertError("'" + typed + "' is not a usable resistance");
+        const RowTexts row = best->empty() ? RowTexts{} : rowTexts(best->front());
+        FieldValues results;
+        results.texts["rcArrangement1"] = row.formula;
+        results.texts["rcValues1"] = row.values;
+        results.texts["rcResult1"] = row.result;
+        results.texts["rcError1"] = row.error;
+        return results;
+    };
+    return calculation;
+}
+
 void ResistorCombinationPage::clearRows(size_t first) {
     for (size_t i = first; i < rows_.size(); ++i) {
         Row& row = rows_[i];
@@ -155,28 +212,26 @@ void ResistorCombinationPage::clearRows(size_t first) {
 }
 
 void ResistorCombinationPage::rcCalculateClick() {
-    const auto target = usableTarget(target_->text());
-    if (!target || series_->itemIndex() < 0 || parts_->itemIndex() < 0) {
+    const auto best = bestFor(target_->text(), series_->itemIndex(), parts_->itemIndex());
+    if (!best) {
         showMarker(*marker_);
         clearRows();
         return;
     }
     clearMarker(*marker_);
-    const int series = seriesSizes()[static_cast<size_t>(series_->itemIndex())];
-    const auto best = bestCombinations(*target, candidateValues(series, *target),
-                                       parts_->itemIndex() + 1);
-    for (size_t i = 0; i < best.size() && i < rows_.size(); ++i) {
+    for (size_t i = 0; i < best->size() && i < rows_.size(); ++i) {
         Row& row = rows_[i];
-        const Combination& c = best[i];
+        const Combination& c = (*best)[i];
+        const RowTexts texts = rowTexts(c);
         row.schematic->setPicture(schematicOf(c.arrangement));
         row.schematic->setVisible(true);
-        row.formula->setText(arrangementFormula(c.arrangement));
-        row.values->setText(valuesText(c));
-        row.result->setText(formatValue(c.resistance, Quantity::Resistance, 5));
-        row.error->setText(errorText(c));
+        row.formula->setText(texts.formula);
+        row.values->setText(texts.values);
+        row.result->setText(texts.result);
+        row.error->setText(texts.error);
     }
     // Fewer candidates than rows only with E6 and one resistor near no value.
-    clearRows(best.size());
+    clearRows(best->size());
 }
 
 }  // namespace vt

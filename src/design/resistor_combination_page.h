@@ -16,6 +16,8 @@ public:
     // Start-up: the list for the form's values.
     void start();
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     // The search, run by the target's change, both lists and the hidden button.
     void rcCalculateClick();

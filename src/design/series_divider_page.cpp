@@ -1,12 +1,14 @@
 #include "design/series_divider_page.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/failures.h"
 #include "app/calculator.h"
 #include "app/numtext.h"
+#include "design/description_parts.h"
 #include "design/series_match.h"
 #include "design/series_values.h"
 #include "design/value_text.h"
@@ -72,6 +74,35 @@ std::string legText(const series_divider::Leg& leg) {
         text += formatValue(part, Quantity::Resistance);
     }
     return text;
+}
+
+// The wanted ratio for a given Vout, and the Vout a given ratio means.
+Real wantedRatio(Real vout, Real vin) { return vout / vin; }
+Real outputVoltage(Real vin, Real ratio) { return vin * ratio; }
+
+// The search for the wanted ratio, the series of item `seriesIndex` and the
+// typed range of R1 + R2; nothing when it cannot run (a range that is no
+// value, a Vout below a non-positive Vin, what searchable() refuses).
+std::optional<series_divider::Request> usableRequest(double vin, double ratio, int seriesIndex,
+                                                     bool twoPerLeg, const std::string& minText,
+                                                     const std::string& maxText) {
+    if (seriesIndex < 0) return std::nullopt;
+    series_divider::Request request;
+    request.series = seriesSizes()[static_cast<size_t>(seriesIndex)];
+    request.twoPerLeg = twoPerLeg;
+    request.count = kShownPairs;
+    request.ratio = ratio;
+    const auto minTotal = parseValue(minText, Quantity::Resistance);
+    const auto maxTotal = parseValue(maxText, Quantity::Resistance);
+    if (!minTotal || !maxTotal) return std::nullopt;
+    request.minTotal = *minTotal;
+    request.maxTotal = *maxTotal;
+    if (!(vin > 0 && series_divider::searchable(request))) return std::nullopt;
+    return request;
+}
+
+std::string exactText(const series_divider::Request& request) {
+    return "Dokładnie: R1 = " + roundedText(4, 1 / request.ratio - 1) + "·R2";
 }
 
 }  // namespace
@@ -153,6 +184,42 @@ void SeriesDividerPage::start() {
     edTwoPerLegClick();
 }
 
+// The selector's two modes; the exact solution follows either. The pairs
+// depend on the check box as well and are not described.
+std::optional<PageCalculation> SeriesDividerPage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"edVin", FieldRole::Input, Quantity::Voltage, "V", 1, "Vin [V]"},
+        {"edVout", FieldRole::Switchable, Quantity::Voltage, "V", 1, "Vout [V]"},
+        {"edRatio", FieldRole::Switchable, Quantity::Ratio, "", 1, "Vout/Vin"},
+        textField("edSeries", FieldRole::Input, "Szereg"),
+        textField("edMin", FieldRole::Input, "R1+R2 od"),
+        textField("edMax", FieldRole::Input, "do"),
+        textField("edExact", FieldRole::Result, "Dokładne rozwiązanie, do którego szukane są pary"),
+    };
+    calculation.modes = {{"Vout/Vin z Vin i Vout", {"edRatio", "edExact"}},
+                         {"Vout z Vin i Vout/Vin", {"edVout", "edExact"}}};
+    calculation.evaluate = [](const FieldValues& inputs, std::size_t mode) {
+        FieldValues results;
+        const Real vin = inputs.number("edVin");
+        Real ratio;
+        if (mode == 0) {
+            ratio = wantedRatio(inputs.number("edVout"), vin);
+            results.numbers["edRatio"] = ratio.value();
+        } else {
+            ratio = inputs.number("edRatio");
+            results.numbers["edVout"] = outputVoltage(vin, ratio).value();
+        }
+        const auto request =
+            usableRequest(vin.value(), ratio.value(), itemIndexOf(seriesNames(), inputs.text("edSeries")),
+                          false, inputs.text("edMin"), inputs.text("edMax"));
+        if (!request) throw ConvertError("no divider search for these values");
+        results.texts["edExact"] = exactText(*request);
+        return results;
+    };
+    return calculation;
+}
+
 void SeriesDividerPage::edSelectorClick() { selector_->click(); }
 
 void SeriesDividerPage::edTwoPerLegClick() {
@@ -172,30 +239,22 @@ void SeriesDividerPage::edTwoPerLegClick() {
 void SeriesDividerPage::edCalculateClick() {
     if (searching_) return;
     const Raised running(searching_);
-    series_divider::Request request;
-    request.series = seriesSizes()[static_cast<size_t>(series_->itemIndex())];
-    request.twoPerLeg = twoPerLeg_->checked();
-    request.count = kShownPairs;
     bool usable = false;
     const bool done = calculate(*marker_, [&] {
         const Real vin = number(*vin_);
+        Real ratio;
         if (selector_->mode() == 0) {
-            const Real ratio = number(*vout_) / vin;
-            request.ratio = ratio.value();
+            ratio = wantedRatio(number(*vout_), vin);
             showRounded(*ratio_, kRatioDigits, ratio);
         } else {
-            const Real ratio = number(*ratio_);
-            request.ratio = ratio.value();
-            showRounded(*vout_, kVoltDigits, vin * ratio);
+            ratio = number(*ratio_);
+            showRounded(*vout_, kVoltDigits, outputVoltage(vin, ratio));
         }
-        const auto minTotal = parseValue(minTotal_->text(), Quantity::Resistance);
-        const auto maxTotal = parseValue(maxTotal_->text(), Quantity::Resistance);
-        if (!minTotal || !maxTotal) return;
-        request.minTotal = *minTotal;
-        request.maxTotal = *maxTotal;
-        // A Vout below a non-positive Vin is no divider's output.
-        usable = vin.value() > 0 && series_divider::searchable(request);
-        if (usable) showPairs(vin.value(), request, series_divider::bestPairs(request));
+        const auto request = usableRequest(vin.value(), ratio.value(), series_->itemIndex(),
+                                           twoPerLeg_->checked(), minTotal_->text(),
+                                           maxTotal_->text());
+        usable = request.has_value();
+        if (usable) showPairs(vin.value(), *request, series_divider::bestPairs(*request));
     });
     if (!done || !usable) {
         showMarker(*marker_);
@@ -205,7 +264,7 @@ void SeriesDividerPage::edCalculateClick() {
 
 void SeriesDividerPage::showPairs(double vin, const series_divider::Request& request,
                                   const series_divider::Result& result) {
-    exact_->setText("Dokładnie: R1 = " + roundedText(4, 1 / request.ratio - 1) + "·R2");
+    exact_->setText(exactText(request));
     found_->setText(result.best.empty()
                         ? "Żadna para nie mieści się w zakresie R1+R2"
                         : "Najlepsze " + std::to_string(result.best.size()) + " z " +

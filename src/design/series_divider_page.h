@@ -23,6 +23,8 @@ public:
     // Start-up: the grid's headings and the pairs for the form's values.
     void start();
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     // The search, run by every field's change, the series, the check box,
     // the selector, and the hidden button.

@@ -4,7 +4,9 @@
 #include <iterator>
 #include <string>
 
+#include "app/failures.h"
 #include "app/grid_text.h"
+#include "design/description_parts.h"
 
 namespace vt {
 
@@ -32,14 +34,53 @@ constexpr int kResultCols = static_cast<int>(std::size(kResultColumns));
 
 // An empty field sets no condition; false when the text is no value (a
 // range such as "1/2" is no limit either).
-bool readLimit(const Edit& field, Unit unit, std::optional<double>& limit) {
+bool readLimit(const std::string& text, Unit unit, std::optional<double>& limit) {
     limit.reset();
-    const std::string& text = field.text();
     if (text.find_first_not_of(" \t") == std::string::npos) return true;
     if (text.find('/') != std::string::npos) return false;
     limit = readCatalogueValue(text, unit);
     return limit.has_value();
 }
+
+// The kind list: "wszystkie", then every kind a search may ask for.
+std::vector<std::string> kindItems() {
+    std::vector<std::string> kinds = {kAnyKind};
+    for (TransistorKind kind : searchableKinds()) kinds.push_back(kindName(kind));
+    return kinds;
+}
+
+// The package list: "dowolna", then `packages`.
+std::vector<std::string> packageItems(const std::vector<std::string>& packages) {
+    std::vector<std::string> items = {kAnyPackage};
+    items.insert(items.end(), packages.begin(), packages.end());
+    return items;
+}
+
+// The typed limits, in the order of TransistorFilter.
+struct LimitTexts {
+    std::string minVoltage;
+    std::string minCurrent;
+    std::string minPower;
+    std::string maxOnResistance;
+};
+
+// The filter for the kind and package items chosen (0: any) and the typed
+// limits; nothing when a limit cannot be read.
+std::optional<TransistorFilter> filterFor(int kindIndex, int packageIndex,
+                                          const std::vector<std::string>& packages,
+                                          const LimitTexts& limits) {
+    TransistorFilter filter;
+    if (kindIndex > 0) filter.kind = searchableKinds()[static_cast<size_t>(kindIndex - 1)];
+    if (packageIndex > 0) filter.package = packages[static_cast<size_t>(packageIndex - 1)];
+    if (!readLimit(limits.minVoltage, Unit::Volt, filter.minVoltage) ||
+        !readLimit(limits.minCurrent, Unit::Ampere, filter.minCurrent) ||
+        !readLimit(limits.minPower, Unit::Watt, filter.minPower) ||
+        !readLimit(limits.maxOnResistance, Unit::Ohm, filter.maxOnResistance))
+        return std::nullopt;
+    return filter;
+}
+
+std::string countText(std::size_t found) { return kCountPrefix + std::to_string(found); }
 
 }  // namespace
 
@@ -119,32 +160,51 @@ TransistorSearchPage::TransistorSearchPage(Form& window, Control& sheet) : Page(
 
 void TransistorSearchPage::start() {
     transistors_ = &builtInTransistors();
-    std::vector<std::string> kinds = {kAnyKind};
-    for (TransistorKind kind : searchableKinds()) kinds.push_back(kindName(kind));
-    kind_->setItems(std::move(kinds));
+    kind_->setItems(kindItems());
     kind_->setItemIndex(0);
 
     packages_ = transistors_->packages();
-    std::vector<std::string> packageItems = {kAnyPackage};
-    packageItems.insert(packageItems.end(), packages_.begin(), packages_.end());
-    package_->setItems(std::move(packageItems));
+    package_->setItems(packageItems(packages_));
     package_->setItemIndex(0);
 
     tsSearchClick();
 }
 
+// The search over the built-in catalogues; the page's answer is how many
+// types meet the conditions (the list itself is a grid, not a field). The
+// limits are typed with multiplier letters and may stay empty: texts.
+std::optional<PageCalculation> TransistorSearchPage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        textField("tsKind", FieldRole::Input, "Rodzaj:"),
+        textField("tsPackage", FieldRole::Input, "Obudowa:"),
+        textField("tsMinVoltage", FieldRole::Input, "UCE/UDS min [V]:"),
+        textField("tsMinCurrent", FieldRole::Input, "IC/ID min [A]:"),
+        textField("tsMinPower", FieldRole::Input, "Ptot min [W]:"),
+        textField("tsMaxRdsOn", FieldRole::Input, "RDS(on) max [Ω]:"),
+        textField("tsCount", FieldRole::Result, "znaleziono"),
+    };
+    calculation.modes = {{"Liczba tranzystorów spełniających warunki", {"tsCount"}}};
+    calculation.evaluate = [](const FieldValues& inputs, std::size_t) {
+        const TransistorSet& transistors = builtInTransistors();
+        const std::vector<std::string> packages = transistors.packages();
+        const auto filter = filterFor(
+            itemIndexOf(kindItems(), inputs.text("tsKind")),
+            itemIndexOf(packageItems(packages), inputs.text("tsPackage")), packages,
+            {inputs.text("tsMinVoltage"), inputs.text("tsMinCurrent"), inputs.text("tsMinPower"),
+             inputs.text("tsMaxRdsOn")});
+        if (!filter) throw ConvertError("a limit of the search is no value");
+        FieldValues results;
+        results.texts["tsCount"] = countText(search(transistors.records(), *filter).size());
+        return results;
+    };
+    return calculation;
+}
+
 std::optional<TransistorFilter> TransistorSearchPage::filterFromFields() const {
-    TransistorFilter filter;
-    const int kindIndex = kind_->itemIndex();
-    if (kindIndex > 0) filter.kind = searchableKinds()[static_cast<size_t>(kindIndex - 1)];
-    const int packageIndex = package_->itemIndex();
-    if (packageIndex > 0) filter.package = packages_[static_cast<size_t>(packageIndex - 1)];
-    if (!readLimit(*minVoltage_, Unit::Volt, filter.minVoltage) ||
-        !readLimit(*minCurrent_, Unit::Ampere, filter.minCurrent) ||
-        !readLimit(*minPower_, Unit::Watt, filter.minPower) ||
-        !readLimit(*maxOnResistance_, Unit::Ohm, filter.maxOnResistance))
-        return std::nullopt;
-    return filter;
+    return filterFor(kind_->itemIndex(), package_->itemIndex(), packages_,
+                     {minVoltage_->text(), minCurrent_->text(), minPower_->text(),
+                      maxOnResistance_->text()});
 }
 
 void TransistorSearchPage::tsSearchClick() {
@@ -153,7 +213,7 @@ void TransistorSearchPage::tsSearchClick() {
     if (filter) {
         clearMarker(*marker_);
         found_ = search(transistors_->records(), *filter);
-        count_->setText(kCountPrefix + std::to_string(found_.size()));
+        count_->setText(countText(found_.size()));
     } else {
         showMarker(*marker_);
         found_.clear();

@@ -21,6 +21,8 @@ public:
     // (every transistor).
     void start();
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     // The search, run by every filter's change and the hidden button. A
     // filter that cannot be read shows the marker and empties the list and

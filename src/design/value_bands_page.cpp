@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/failures.h"
 #include "design/band_codes.h"
 #include "design/series_match.h"
 #include "design/series_values.h"
 #include "design/smd_codes.h"
+#include "design/value_bands_texts.h"
 #include "design/value_text.h"
 #include "resistor/resistor_palette.h"
 
@@ -210,25 +210,23 @@ void ValueBandsPage::buildCodeReader() {
 
 void ValueBandsPage::vbBandsClick() {
     const bool read = calculate(*valueMarker_, [this] {
-        const std::string typed = value_->text();
-        const auto ohms = parseValue(typed, Quantity::Resistance);
-        if (!ohms) throw ConvertError("'" + typed + "' is not a valid resistance");
-        valueRead_->setText("= " + formatValue(*ohms, Quantity::Resistance));
+        const double ohms = typedResistance(value_->text());
+        valueRead_->setText(valueReadText(ohms));
 
-        for (BandedResistor& resistor : resistors_) showResistor(resistor, *ohms);
+        for (BandedResistor& resistor : resistors_) showResistor(resistor, ohms);
 
         const struct { Label* field; Label* note; SmdCode code; } codes[] = {
-            {smd3_, smd3Note_, digitCode(*ohms, 3)},
-            {smd4_, smd4Note_, digitCode(*ohms, 4)},
-            {eia96_, eia96Note_, eia96Code(*ohms)},
+            {smd3_, smd3Note_, digitCode(ohms, 3)},
+            {smd4_, smd4Note_, digitCode(ohms, 4)},
+            {eia96_, eia96Note_, eia96Code(ohms)},
         };
         for (const auto& [field, note, code] : codes) {
-            field->setText(code.code.empty() ? "—" : code.code);
+            field->setText(smdCodeText(code));
             note->setText(code.problem.empty() ? roundedNote(code.rounded, code.shownValue)
                                                : code.problem);
         }
 
-        const std::vector<SeriesMatch> matches = nearestInEverySeries(*ohms);
+        const std::vector<SeriesMatch> matches = nearestInEverySeries(ohms);
         for (int row = 1; row < series_->rowCount(); ++row) {
             const size_t i = static_cast<size_t>(row - 1);
             series_->setCell(1, row, i < matches.size()
@@ -242,11 +240,9 @@ void ValueBandsPage::vbBandsClick() {
 
 void ValueBandsPage::vbCodeReadClick() {
     const bool read = calculate(*codeMarker_, [this] {
-        const std::string typed = code_->text();
-        const auto code = readSmdCode(typed);
-        if (!code) throw ConvertError("'" + typed + "' is not a valid SMD code");
-        codeValue_->setText(formatValue(code->ohms, Quantity::Resistance));
-        codeKind_->setText(code->kind);
+        const ReadCode code = typedSmdCode(code_->text());
+        codeValue_->setText(formatValue(code.ohms, Quantity::Resistance));
+        codeKind_->setText(code.kind);
     });
     if (!read) {
         codeValue_->setText("");

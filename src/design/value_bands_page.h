@@ -22,6 +22,8 @@ public:
     // Start-up: both calculations on the form's texts.
     void start();
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     // One drawn resistor with the list of its bands' colours.
     struct BandedResistor {
