@@ -74,4 +74,12 @@ inline void expectEveryModeGives(const PageCalculation& calculation, const Consi
     }
 }
 
+// The page of `values`, described in a fresh window, against its case.
+inline void expectPageGives(const ConsistentCase& values) {
+    DescribedWindow window;
+    const auto calculation = window.describe(values.sheet);
+    ASSERT_TRUE(calculation);
+    expectEveryModeGives(*calculation, values);
+}
+
 }  // namespace vt::testing_descriptions

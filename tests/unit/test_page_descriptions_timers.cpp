@@ -13,10 +13,7 @@ namespace {
 class TimerDescriptions : public ::testing::TestWithParam<ConsistentCase> {};
 
 TEST_P(TimerDescriptions, EveryModeGivesTheCircuitBack) {
-    DescribedWindow window;
-    const auto calculation = window.describe(GetParam().sheet);
-    ASSERT_TRUE(calculation);
-    expectEveryModeGives(*calculation, GetParam());
+    expectPageGives(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
