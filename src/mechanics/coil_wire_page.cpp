@@ -1,9 +1,37 @@
 #include "mechanics/coil_wire_page.h"
 
+#include <string>
+
 #include "mechanics/coil_wire_drawing.h"
 #include "mechanics/coil_wire_formulas.h"
 
 namespace vt {
+
+namespace {
+
+constexpr double kMilli = 1e-3;  // every size is in mm
+
+// The result labels' texts, in the order the page writes them.
+std::string turnsText(const coil_wire::Winding& winding) {
+    return "ilość zwoi: " + IntToStr(winding.turns());
+}
+
+std::string lengthText(Real length) { return "długość drutu: " + coil_wire::lengthText(length); }
+
+std::string layersText(const coil_wire::Winding& winding) {
+    return "zwoi pion/poziom: " + IntToStr(winding.layers) + "/" + IntToStr(winding.perLayer);
+}
+
+std::string sizeText(const coil_wire::Winding& winding) {
+    return "wymiar: " + FloatToStr(winding.realOuterRadius().value()) + "/" +
+           FloatToStr(winding.realWidth().value()) + "mm";
+}
+
+std::string massText(Real d, Real length) {
+    return coil_wire::massText(coil_wire::copperMass(d, length));
+}
+
+}  // namespace
 
 // The fields and results fill the left half; the cross-section drawing, at
 // its full 225 × 225 pixels, the right half. The two sketches at the bottom
@@ -39,6 +67,38 @@ CoilWirePage::CoilWirePage(Form& window, Control& sheet) : Page(window, sheet) {
     calculation("but_drut", {wire_, inner_, outer_, width_}, [this] { but_drutClick(); });
 }
 
+std::optional<PageCalculation> CoilWirePage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"ed", FieldRole::Input, Quantity::Length, "mm", kMilli, "d[mm] - średnica drutu"},
+        {"el", FieldRole::Input, Quantity::Length, "mm", kMilli, "l[mm] - szerokość cewki"},
+        {"err", FieldRole::Input, Quantity::Length, "mm", kMilli, "R[mm] - promień zewnętrzny"},
+        {"er", FieldRole::Input, Quantity::Length, "mm", kMilli, "r[mm] - promień wewnętrzny"},
+        {"Label562", FieldRole::Result, Quantity::Text, "", 1, "ilość zwoi"},
+        {"Label563", FieldRole::Result, Quantity::Text, "", 1, "długość drutu"},
+        {"Label564", FieldRole::Result, Quantity::Text, "", 1, "zwoi pion/poziom"},
+        {"Label565", FieldRole::Result, Quantity::Text, "", 1, "wymiar"},
+        {"Label527", FieldRole::Result, Quantity::Text, "", 1, "Masa drutu Cu"},
+    };
+    calculation.modes = {{"zwoje, długość i masa drutu z d, l, R, r",
+                          {"Label562", "Label563", "Label564", "Label565", "Label527"}}};
+    calculation.evaluate = [](const FieldValues& in, std::size_t) {
+        const Real d = in.number("ed") / kMilli;
+        const coil_wire::Winding winding = coil_wire::wind(d, in.number("er") / kMilli,
+                                                           in.number("err") / kMilli,
+                                                           in.number("el") / kMilli);
+        const Real length = winding.wireLength();
+        FieldValues out;
+        out.texts["Label562"] = turnsText(winding);
+        out.texts["Label563"] = lengthText(length);
+        out.texts["Label564"] = layersText(winding);
+        out.texts["Label565"] = sizeText(winding);
+        out.texts["Label527"] = massText(d, length);
+        return out;
+    };
+    return calculation;
+}
+
 void CoilWirePage::but_drutClick() {
     calculate(*marker_, [this] {
         const Real d = number(*wire_);
@@ -47,13 +107,11 @@ void CoilWirePage::but_drutClick() {
         const Real l = number(*width_);
         const coil_wire::Winding winding = coil_wire::wind(d, r, R, l);
         const Real length = winding.wireLength();
-        turns_->setText("ilość zwoi: " + IntToStr(winding.turns()));
-        length_->setText("długość drutu: " + coil_wire::lengthText(length));
-        layers_->setText("zwoi pion/poziom: " + IntToStr(winding.layers) + "/" +
-                         IntToStr(winding.perLayer));
-        size_->setText("wymiar: " + FloatToStr(winding.realOuterRadius().value()) + "/" +
-                       FloatToStr(winding.realWidth().value()) + "mm");
-        mass_->setText(coil_wire::massText(coil_wire::copperMass(d, length)));
+        turns_->setText(turnsText(winding));
+        length_->setText(lengthText(length));
+        layers_->setText(layersText(winding));
+        size_->setText(sizeText(winding));
+        mass_->setText(massText(d, length));
         coil_wire::drawSection(*section_, winding);
     });
 }

@@ -11,6 +11,9 @@ class CoilWirePage : public Page {
 public:
     CoilWirePage(Form& window, Control& sheet);
 
+    // d, l, R and r in; the five result labels' texts out.
+    std::optional<PageCalculation> describe() const override;
+
     // The calculation, run by every field's change, the hidden button and
     // the window's start-up.
     void but_drutClick();

@@ -1,5 +1,8 @@
 #include "mechanics/geometry_page.h"
 
+#include <numbers>
+#include <string>
+
 #include "mechanics/geometry_formulas.h"
 
 namespace vt {
@@ -9,21 +12,32 @@ namespace {
 using Formula = Real (*)(const geometry::Dimensions&);
 
 // The sixteen values in the order the calculation writes them, each with its
-// result label.
+// result label, its figure and the formula shown beside it.
 struct Result {
     const char* label;
     Formula value;
+    Quantity quantity;
+    const char* figure;
+    const char* formula;
 };
 
 constexpr Result kResults[16] = {
-    {"Label260", geometry::circleArea},      {"Label261", geometry::circumference},
-    {"Label262", geometry::sectorArea},      {"Label264", geometry::arcLength},
-    {"Label380", geometry::triangleArea},    {"Label381", geometry::trapezoidArea},
-    {"Label382", geometry::rectangleArea},   {"Label383", geometry::ellipseArea},
-    {"Label384", geometry::sphereSurface},   {"Label385", geometry::sphereVolume},
-    {"Label596", geometry::cylinderSurface}, {"Label599", geometry::cylinderVolume},
-    {"Label600", geometry::cuboidSurface},   {"Label601", geometry::cuboidVolume},
-    {"Label602", geometry::coneSurface},     {"Label603", geometry::coneVolume},
+    {"Label260", geometry::circleArea, Quantity::Area, "Koło", "P=π·r²"},
+    {"Label261", geometry::circumference, Quantity::Length, "Koło", "L=2·π·r"},
+    {"Label262", geometry::sectorArea, Quantity::Area, "Wycinek koła", "P=π·r²·α/360°"},
+    {"Label264", geometry::arcLength, Quantity::Length, "Wycinek koła", "l=π·r·α/180°"},
+    {"Label380", geometry::triangleArea, Quantity::Area, "Trójkąt", "P=½·a·h"},
+    {"Label381", geometry::trapezoidArea, Quantity::Area, "Trapez", "P=½·(a+b)·h"},
+    {"Label382", geometry::rectangleArea, Quantity::Area, "Prostokąt, Równoległobok", "P=b·h"},
+    {"Label383", geometry::ellipseArea, Quantity::Area, "Elipsa", "P=πab/4"},
+    {"Label384", geometry::sphereSurface, Quantity::Area, "Kula", "S=4·π·r²"},
+    {"Label385", geometry::sphereVolume, Quantity::Volume, "Kula", "V=4·π·r³/3"},
+    {"Label596", geometry::cylinderSurface, Quantity::Area, "Walec", "S=2πr(r+h)"},
+    {"Label599", geometry::cylinderVolume, Quantity::Volume, "Walec", "V=πr²h"},
+    {"Label600", geometry::cuboidSurface, Quantity::Area, "Prostopadłościan", "S=2ab+2(a+b)c"},
+    {"Label601", geometry::cuboidVolume, Quantity::Volume, "Prostopadłościan", "V=abc"},
+    {"Label602", geometry::coneSurface, Quantity::Area, "Stożek", "S=πr(r+l)"},
+    {"Label603", geometry::coneVolume, Quantity::Volume, "Stożek", "V=πr²h/3"},
 };
 
 enum Value {
@@ -72,31 +86,65 @@ GeometryPage::GeometryPage(Form& window, Control& sheet) : Page(window, sheet) {
     addSolids(260);
 }
 
+// The page names no unit: its lengths may be in any one unit, the areas and
+// volumes then in its square and cube. They are described in metres.
+std::optional<PageCalculation> GeometryPage::describe() const {
+    constexpr double kDegree = std::numbers::pi / 180;
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit98", FieldRole::Input, Quantity::Length, "", 1, "a"},
+        {"Edit99", FieldRole::Input, Quantity::Length, "", 1, "b"},
+        {"Edit100", FieldRole::Input, Quantity::Length, "", 1, "c"},
+        {"Edit101", FieldRole::Input, Quantity::Length, "", 1, "h"},
+        {"Edit102", FieldRole::Input, Quantity::Length, "", 1, "r"},
+        {"Edit103", FieldRole::Input, Quantity::Length, "", 1, "l"},
+        {"Edit104", FieldRole::Input, Quantity::Angle, "°", kDegree, "α°"},
+    };
+    CalculationMode mode{"wszystkie figury z a, b, c, h, r, l, α", {}};
+    for (const Result& result : kResults) {
+        calculation.fields.push_back({result.label, FieldRole::Result, result.quantity, "", 1,
+                                      std::string(result.figure) + " " + result.formula});
+        mode.results.emplace_back(result.label);
+    }
+    calculation.modes = {std::move(mode)};
+    calculation.evaluate = [](const FieldValues& in, std::size_t) {
+        const geometry::Dimensions dimensions{
+            in.number("Edit98"),  in.number("Edit99"),  in.number("Edit100"),
+            in.number("Edit101"), in.number("Edit102"), in.number("Edit103"),
+            Real(in.number("Edit104")) / kDegree};
+        FieldValues out;
+        for (const Result& result : kResults)
+            out.numbers[result.label] = result.value(dimensions).value();
+        return out;
+    };
+    return calculation;
+}
+
 void GeometryPage::addPlaneFigures(int left) {
     heading(left, 2, "Figury płaskie");
     const int text = left + kPlaneTextOffset;
     const int result = text + kPlaneResultOffset;
-    const auto formula = [&](int y, const char* caption, Value value) {
-        label({}, text, y, caption);
+    const auto formula = [&](int y, Value value) {
+        label({}, text, y, kResults[value].formula);
         results_[value] = &label(kResults[value].label, result, y, kResults[value].label);
     };
 
     int y = 18;
     picture({}, {left, y, 40, 38}, "geometry_circle.svg");
-    heading(text, y, "Koło");
-    formula(y + kLine, "P=π·r²", kCircleArea);
-    formula(y + 2 * kLine, "L=2·π·r", kCircumference);
+    heading(text, y, kResults[kCircleArea].figure);
+    formula(y + kLine, kCircleArea);
+    formula(y + 2 * kLine, kCircumference);
 
     y += 42;
     picture({}, {left, y, 40, 38}, "geometry_sector.svg");
-    heading(text, y, "Wycinek koła");
-    formula(y + kLine, "P=π·r²·α/360°", kSectorArea);
-    formula(y + 2 * kLine, "l=π·r·α/180°", kArcLength);
+    heading(text, y, kResults[kSectorArea].figure);
+    formula(y + kLine, kSectorArea);
+    formula(y + 2 * kLine, kArcLength);
 
     // P = πab over 4: the numerator's underline is the fraction bar.
     y += 42;
     picture({}, {left, y, 40, 38}, "geometry_ellipse.svg");
-    heading(text, y, "Elipsa");
+    heading(text, y, kResults[kEllipseArea].figure);
     label({}, text, y + 20, "P=");
     restyle(label({}, text + 16, y + 13, "πab"), FontChange().underline());
     label({}, text + 21, y + 27, "4");
@@ -105,13 +153,13 @@ void GeometryPage::addPlaneFigures(int left) {
 
     y += 42;
     picture({}, {left, y, 40, 38}, "geometry_triangle.svg");
-    heading(text, y, "Trójkąt");
-    formula(y + kLine, "P=½·a·h", kTriangleArea);
+    heading(text, y, kResults[kTriangleArea].figure);
+    formula(y + kLine, kTriangleArea);
 
     y += 42;
     picture({}, {left, y, 40, 38}, "geometry_trapezoid.svg");
-    heading(text, y, "Trapez");
-    formula(y + kLine, "P=½·(a+b)·h", kTrapezoidArea);
+    heading(text, y, kResults[kTrapezoidArea].figure);
+    formula(y + kLine, kTrapezoidArea);
 
     // One formula for two figures: a picture of each, the text after them.
     y += 42;
@@ -120,7 +168,7 @@ void GeometryPage::addPlaneFigures(int left) {
     const int shared = left + 86;
     heading(shared, y, "Prostokąt,");
     heading(shared, y + kLine, "Równoległobok");
-    label({}, shared, y + 2 * kLine, "P=b·h");
+    label({}, shared, y + 2 * kLine, kResults[kRectangleArea].formula);
     results_[kRectangleArea] = &label(kResults[kRectangleArea].label, shared + 36,
                                       y + 2 * kLine, kResults[kRectangleArea].label);
 }
@@ -136,8 +184,8 @@ void GeometryPage::addSolids(int left) {
     const auto title = [&](int x, int y, const std::string& caption) {
         restyle(text({}, x, y, caption), FontChange().bold());
     };
-    const auto formula = [&](int y, const char* caption, Value value) {
-        text({}, kSolidTextOffset, y, caption);
+    const auto formula = [&](int y, Value value) {
+        text({}, kSolidTextOffset, y, kResults[value].formula);
         results_[value] = &text(kResults[value].label, kSolidTextOffset + kSolidResultOffset, y,
                                 kResults[value].label);
     };
@@ -146,24 +194,22 @@ void GeometryPage::addSolids(int left) {
     };
 
     title(4, 2, "Bryły");
+    // Each solid's surface, then its volume.
     const struct {
         const char* resource;
-        const char* caption;
-        const char* surface;
-        const char* volume;
         Value first;
     } solids[] = {
-        {"geometry_sphere.svg", "Kula", "S=4·π·r²", "V=4·π·r³/3", kSphereSurface},
-        {"geometry_cylinder.svg", "Walec", "S=2πr(r+h)", "V=πr²h", kCylinderSurface},
-        {"geometry_cuboid.svg", "Prostopadłościan", "S=2ab+2(a+b)c", "V=abc", kCuboidSurface},
-        {"geometry_cone.svg", "Stożek", "S=πr(r+l)", "V=πr²h/3", kConeSurface},
+        {"geometry_sphere.svg", kSphereSurface},
+        {"geometry_cylinder.svg", kCylinderSurface},
+        {"geometry_cuboid.svg", kCuboidSurface},
+        {"geometry_cone.svg", kConeSurface},
     };
     int y = 18;
     for (const auto& solid : solids) {
         sketch(y, solid.resource);
-        title(kSolidTextOffset, y + 4, solid.caption);
-        formula(y + 4 + 16, solid.surface, solid.first);
-        formula(y + 4 + 32, solid.volume, static_cast<Value>(solid.first + 1));
+        title(kSolidTextOffset, y + 4, kResults[solid.first].figure);
+        formula(y + 4 + 16, solid.first);
+        formula(y + 4 + 32, static_cast<Value>(solid.first + 1));
         y += 62;
     }
 }

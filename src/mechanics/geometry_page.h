@@ -13,6 +13,10 @@ class GeometryPage : public Page {
 public:
     GeometryPage(Form& window, Control& sheet);
 
+    // The seven dimensions in, the sixteen values out. Every dimension has
+    // one meaning for all figures, so there is one mode.
+    std::optional<PageCalculation> describe() const override;
+
     // The calculation, run by every field's change, the page's button and
     // the window's start-up.
     void But_geometriaClick();

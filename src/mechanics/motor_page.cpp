@@ -17,6 +17,9 @@ constexpr int kFirstRow = 4;
 constexpr int kTextLeft = 46;
 constexpr int kListLeft = 230;
 constexpr int kListWidth = 140;
+constexpr double kMilli = 1e-3;             // L, d and p are in mm
+constexpr double kMetresPerMinute = 1.0 / 60;  // v
+constexpr double kGramSquareCm = 1e-7;      // Ms, in kg·m²
 
 struct Preset {
     const char* item;
@@ -42,6 +45,9 @@ std::string blankBefore(std::string text, const char* tail = " ") {
 }
 
 int row(int index) { return kFirstRow + index * kRowPitch; }
+
+// A result as its label shows it: " 0,422 ".
+std::string resultText(Real value) { return blankBefore(roundedText(kDigits, value)); }
 
 template <size_t N>
 std::vector<std::string> itemsOf(const Preset (&presets)[N]) {
@@ -134,6 +140,55 @@ MotorPage::MotorPage(Form& window, Control& sheet) : Page(window, sheet) {
                 [this] { But_silnik_posuwClick(); });
 }
 
+std::optional<PageCalculation> MotorPage::describe() const {
+    using F = FieldRole;
+    using Q = Quantity;
+    PageCalculation calculation;
+    // Ms, a moment of inertia, has no quantity of its own: a plain number in
+    // kg·m². η is a fraction of 1, as the page shows it. The results are the
+    // labels' texts, blanks and all.
+    calculation.fields = {
+        {"Edit97", F::Input, Q::Dimensionless, "", 1, "X - współczynnik bezpieczeństwa"},
+        {"Edit86", F::Input, Q::Speed, "m/min", kMetresPerMinute, "v[m/min] - prędkość ruchu"},
+        {"Edit87", F::Input, Q::Time, "s", 1, "t1=t2[s] - czas przyspieszania/hamowania"},
+        {"Edit90", F::Input, Q::Dimensionless, "", 1, "µ - współczynnik tarcia prowadnic"},
+        {"Edit91", F::Input, Q::Ratio, "", 1, "η - sprawność ukł. śruba-nakrętka"},
+        {"Edit88", F::Input, Q::Mass, "kg", 1, "m[kg] - masa stołu"},
+        {"Edit89", F::Input, Q::Force, "N", 1, "F[N] - siły skrawania"},
+        {"Edit95", F::Input, Q::Dimensionless, "", 1,
+         "k - przełożenie przekładni, 1 - gdy napęd bezpośredni"},
+        {"Edit96", F::Input, Q::Dimensionless, "gcm²", kGramSquareCm,
+         "Ms[gcm²] - moment bezwładności silnika"},
+        {"Edit92", F::Input, Q::Length, "mm", kMilli, "L[mm] - długość śruby"},
+        {"Edit93", F::Input, Q::Length, "mm", kMilli, "d[mm] - średnica śruby"},
+        {"Edit94", F::Input, Q::Length, "mm/obr", kMilli, "p[mm/obr] - skok śruby"},
+        {"Label589", F::Result, Q::Text, "", 1, "Wymagany moment obrotowy M[Nm]:"},
+        {"Label590", F::Result, Q::Text, "", 1, "Moc P[W]:"},
+    };
+    calculation.modes = {{"M, P z danych napędu", {"Label589", "Label590"}}};
+    calculation.evaluate = [](const FieldValues& in, std::size_t) {
+        motor::Drive drive;
+        drive.safety = in.number("Edit97");
+        drive.speed = Real(in.number("Edit86")) / kMetresPerMinute;
+        drive.rampTime = in.number("Edit87");
+        drive.friction = in.number("Edit90");
+        drive.efficiency = in.number("Edit91");
+        drive.mass = in.number("Edit88");
+        drive.cuttingForce = in.number("Edit89");
+        drive.ratio = in.number("Edit95");
+        drive.rotorInertia = Real(in.number("Edit96")) / kGramSquareCm;
+        drive.screwLength = Real(in.number("Edit92")) / kMilli;
+        drive.screwDiameter = Real(in.number("Edit93")) / kMilli;
+        drive.pitch = Real(in.number("Edit94")) / kMilli;
+        const motor::Requirement need = motor::requirement(drive);
+        FieldValues out;
+        out.texts["Label589"] = resultText(need.torque);
+        out.texts["Label590"] = resultText(need.power);
+        return out;
+    };
+    return calculation;
+}
+
 void MotorPage::ComboBox15Change() {
     friction_->setText(kFrictions[static_cast<size_t>(frictions_->itemIndex())].value);
     friction_->setFocus();
@@ -162,8 +217,8 @@ void MotorPage::But_silnik_posuwClick() {
         drive.screwDiameter = number(*screwDiameter_);
         drive.pitch = number(*pitch_);
         const motor::Requirement need = motor::requirement(drive);
-        torque_->setText(blankBefore(roundedText(kDigits, need.torque)));
-        power_->setText(blankBefore(roundedText(kDigits, need.power)));
+        torque_->setText(resultText(need.torque));
+        power_->setText(resultText(need.power));
     });
 }
 

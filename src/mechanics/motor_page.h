@@ -11,6 +11,9 @@ class MotorPage : public Page {
 public:
     MotorPage(Form& window, Control& sheet);
 
+    // The twelve drive values in, the torque and the power out.
+    std::optional<PageCalculation> describe() const override;
+
 private:
     // The calculation, run by every field's change and the hidden button.
     // Not run at start: the form's results match its inputs.

@@ -10,6 +10,7 @@ constexpr int kDigits = 3;
 constexpr int kFieldLeft = 4;
 constexpr int kFieldWidth = 50;
 constexpr int kTextLeft = 60;
+constexpr double kMilli = 1e-3;  // L and P are in mm
 
 Label& resultLabel(Label& label, int y) {
     label.setAutoSize(false);
@@ -43,6 +44,33 @@ TableFeedPage::TableFeedPage(Form& window, Control& sheet) : Page(window, sheet)
     label({}, kTextLeft, 242, "k - ilość obrotów śruby");
 
     calculation("But_posuw", {travel_, pitch_, time_}, [this] { But_posuwClick(); });
+}
+
+std::optional<PageCalculation> TableFeedPage::describe() const {
+    using F = FieldRole;
+    using Q = Quantity;
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit73", F::Input, Q::Length, "mm", kMilli, "L - zakres przesuwu stołu, [mm]"},
+        {"Edit74", F::Input, Q::Length, "mm", kMilli, "P - skok gwintu śruby, [mm]"},
+        {"Edit75", F::Input, Q::Time, "s", 1, "t - czas przejazdu odcinka L, [s]"},
+        {"Label485", F::Result, Q::Speed, "m/s", 1, "V - prędkość stołu, [m/s]"},
+        {"Label487", F::Result, Q::Speed, "km/h", 1 / 3.6, "V - prędkość stołu, [km/h]"},
+        {"Label489", F::Result, Q::Count, "", 1, "k - ilość obrotów śruby"},
+    };
+    calculation.modes = {{"V, k z L, P, t", {"Label485", "Label487", "Label489"}}};
+    calculation.evaluate = [](const FieldValues& in, std::size_t) {
+        const Real travel = in.number("Edit73") / kMilli;
+        const Real pitch = in.number("Edit74") / kMilli;
+        const Real speed = table_feed::tableSpeed(travel, in.number("Edit75"));
+        FieldValues out;
+        out.numbers["Label485"] = speed.value();
+        // km/h is the page's own conversion; its SI value is the speed again.
+        out.numbers["Label487"] = (table_feed::kilometresPerHour(speed) / 3.6).value();
+        out.numbers["Label489"] = table_feed::screwTurns(travel, pitch).value();
+        return out;
+    };
+    return calculation;
 }
 
 // Each result is written as soon as it is known: a zero pitch fails after

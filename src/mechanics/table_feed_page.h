@@ -10,6 +10,9 @@ class TableFeedPage : public Page {
 public:
     TableFeedPage(Form& window, Control& sheet);
 
+    // L, P and t in, the table's speed and the screw's turns out.
+    std::optional<PageCalculation> describe() const override;
+
 private:
     // The calculation, run by every field's change and the hidden button.
     // Not run at start: the form's results match its inputs.

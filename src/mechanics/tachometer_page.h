@@ -14,6 +14,11 @@ class TachometerPage : public Page {
 public:
     TachometerPage(Form& window, Control& sheet);
 
+    // The teeth from the speed (CheckBox6 checked) or the speed from the
+    // teeth, with the sizes, the margin and the pulses per revolution
+    // (tachometer_description.cpp).
+    std::optional<PageCalculation> describe() const override;
+
     // The calculation, run by every field's change and the hidden button;
     // the window's start-up runs it once.
     void But_obrClick();

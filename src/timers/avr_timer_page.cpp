@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/failures.h"
+#include "controls/failure.h"
 #include "timers/avr_timer_formulas.h"
 
 namespace vt {
@@ -36,6 +37,14 @@ int barCount(Real x) {
     const std::int64_t whole = Trunc(x);
     if (whole > INT_MAX) throw Overflow();
     return static_cast<int>(std::max<std::int64_t>(whole, INT_MIN));
+}
+
+// The bar's maximum, the timer size: a negative one is refused as the bar
+// refuses a maximum below its minimum 0, ending the run like bad input.
+int barRange(Real size) {
+    const int max = barCount(size);
+    if (max < 0) throw ControlRuleError("ProgressBar property out of range");
+    return max;
 }
 
 Label& resultLabel(Label& label) {
@@ -107,6 +116,32 @@ AvrTimerPage::AvrTimerPage(Form& window, Control& sheet) : Page(window, sheet) {
     calculation("But_avr", {time_, prescaler_, crystal_, timerSize_}, [this] { But_avrClick(); });
 }
 
+std::optional<PageCalculation> AvrTimerPage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit11", FieldRole::Input, Quantity::Time, "ms", kMilli, "t - czas [ms]"},
+        {"Edit83", FieldRole::Input, Quantity::Dimensionless, "", 1, "p - preskaler"},
+        {"Edit84", FieldRole::Input, Quantity::Frequency, "Hz", 1, "f - częstotliwość [Hz]"},
+        {"Edit85", FieldRole::Input, Quantity::Count, "", 1, "T - timer"},
+        {"Label125", FieldRole::Result, Quantity::Count, "", 1, "n - Ilość przepełnień Timera"},
+        {"Label127", FieldRole::Result, Quantity::Count, "", 1, "x - Wartość początkowa Timera"},
+    };
+    calculation.modes = {{"n, x z t, p, f, T", {"Label125", "Label127"}}};
+    calculation.evaluate = [](const FieldValues& in, std::size_t) {
+        const Real size = in.number("Edit85");
+        const avr::Preload preload =
+            avr::preload(in.number("Edit11"), in.number("Edit83"), in.number("Edit84"), size);
+        // What the bar cannot show ends the page's run, and so this call.
+        barRange(size);
+        barCount(Floor(preload.start));
+        FieldValues out;
+        out.numbers["Label125"] = preload.overflows.value();
+        out.numbers["Label127"] = preload.start.value();
+        return out;
+    };
+    return calculation;
+}
+
 void AvrTimerPage::ComboBox2Change() {
     prescaler_->setText(kPrescalers[static_cast<size_t>(prescalers_->itemIndex())]);
     prescaler_->setFocus();
@@ -135,7 +170,7 @@ void AvrTimerPage::But_avrClick() {
         const avr::Preload preload = avr::preload(seconds, prescaler, crystal, size);
         overflows_->setText(roundedText(kDigits, preload.overflows) + " ");
         start_->setText(roundedText(kDigits, preload.start) + " ");
-        bar_->setRange(0, barCount(size));
+        bar_->setRange(0, barRange(size));
         bar_->setPosition(barCount(Floor(preload.start)));
         ratio_->setText(roundedText(kDigits, preload.start) + "/" + timerSize_->text());
         whole = avr::isWhole(preload.start);

@@ -12,6 +12,9 @@ class AvrTimerPage : public Page {
 public:
     AvrTimerPage(Form& window, Control& sheet);
 
+    // t, p, f and T in, the overflow count n and the preload x out.
+    std::optional<PageCalculation> describe() const override;
+
     // The calculation, run by every field's change and the hidden button.
     void But_avrClick();
 

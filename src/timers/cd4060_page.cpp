@@ -1,5 +1,7 @@
 #include "timers/cd4060_page.h"
 
+#include <string>
+
 #include "app/grid_text.h"
 #include "timers/cd4060_formulas.h"
 
@@ -17,6 +19,12 @@ constexpr const char* kOutputNames = "Q,Q14,Q13,Q12,Q10,Q9,Q8,Q7,Q6,Q5,Q4";
 constexpr const char* kDividers = "P,16384,8192,4096,1024,512,256,128,64,32,16";
 
 constexpr double kMicro = 1e-6;
+
+std::string periodText(int digits, Real period) { return "T=" + roundedText(digits, period) + "s"; }
+
+std::string frequencyText(int digits, Real period) {
+    return "f=" + roundedText(digits, cd4060::frequency(period)) + "Hz";
+}
 
 }  // namespace
 
@@ -65,6 +73,25 @@ Cd4060Page::Cd4060Page(Form& window, Control& sheet) : Page(window, sheet) {
     calculation("But_4060_", {r2_, capacitance_}, [this] { But_4060_Click(); });
 }
 
+std::optional<PageCalculation> Cd4060Page::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit43", FieldRole::Input, Quantity::Resistance, "Ω", 1, "R2"},
+        {"Edit44", FieldRole::Input, Quantity::Capacitance, "µF", kMicro, "C"},
+        {"Label313", FieldRole::Result, Quantity::Text, "", 1, "T"},
+        {"Label314", FieldRole::Result, Quantity::Text, "", 1, "f"},
+    };
+    calculation.modes = {{"T, f z R2, C", {"Label313", "Label314"}}};
+    calculation.evaluate = [digits = precision_->position()](const FieldValues& in, std::size_t) {
+        const Real period = cd4060::period(in.number("Edit43"), in.number("Edit44"));
+        FieldValues out;
+        out.texts["Label313"] = periodText(digits, period);
+        out.texts["Label314"] = frequencyText(digits, period);
+        return out;
+    };
+    return calculation;
+}
+
 void Cd4060Page::fillTable() {
     setColDelimited(*outputs_, kNameCol, kOutputNames);
     setColDelimited(*outputs_, kDividerCol, kDividers);
@@ -79,8 +106,8 @@ void Cd4060Page::But_4060_Click() {
     calculate(*marker_, [this] {
         const int digits = precision_->position();
         const Real period = cd4060::period(number(*r2_), number(*capacitance_) * kMicro);
-        period_->setText("T=" + roundedText(digits, period) + "s");
-        frequency_->setText("f=" + roundedText(digits, cd4060::frequency(period)) + "Hz");
+        period_->setText(periodText(digits, period));
+        frequency_->setText(frequencyText(digits, period));
         const bool inHertz = frequencies_->checked();
         outputs_->setCell(kResultCol, 0, inHertz ? "f [Hz]" : "T[s]");
         for (int row = 1; row <= kOutputRows; ++row) {

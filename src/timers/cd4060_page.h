@@ -11,6 +11,10 @@ class Cd4060Page : public Page {
 public:
     Cd4060Page(Form& window, Control& sheet);
 
+    // R2 and C in, the oscillator's period and frequency labels out, rounded
+    // to the decimals the precision arrows set when the page is described.
+    std::optional<PageCalculation> describe() const override;
+
     // Start-up: the output names and their dividers into the two fixed
     // columns of the table, then the first calculation.
     void fillTable();

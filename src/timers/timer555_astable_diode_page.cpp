@@ -45,7 +45,7 @@ Timer555AstableDiodePage::Timer555AstableDiodePage(Form& window, Control& sheet)
                   .highFormula = "tH=ln(2)·RA·C",
                   .button = "But_555_1_99",
               },
-              [this] { Image121Click(); }, [this] { But_555_1_99Click(); });
+              kWiring, [this] { Image121Click(); }, [this] { But_555_1_99Click(); });
 }
 
 void Timer555AstableDiodePage::Image121Click() {
@@ -53,6 +53,6 @@ void Timer555AstableDiodePage::Image121Click() {
     But_555_1_99Click();
 }
 
-void Timer555AstableDiodePage::But_555_1_99Click() { calculateDuty(kWiring); }
+void Timer555AstableDiodePage::But_555_1_99Click() { calculateDuty(); }
 
 }  // namespace vt

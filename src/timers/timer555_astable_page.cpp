@@ -45,7 +45,7 @@ Timer555AstablePage::Timer555AstablePage(Form& window, Control& sheet)
                   .highFormula = "tH=ln(2)·(RA+RB)·C",
                   .button = "But_555_ast_51_99",
               },
-              [this] { Image147Click(); }, [this] { But_555_ast_51_99Click(); });
+              kWiring, [this] { Image147Click(); }, [this] { But_555_ast_51_99Click(); });
 }
 
 void Timer555AstablePage::Image147Click() {
@@ -53,6 +53,6 @@ void Timer555AstablePage::Image147Click() {
     But_555_ast_51_99Click();
 }
 
-void Timer555AstablePage::But_555_ast_51_99Click() { calculateDuty(kWiring); }
+void Timer555AstablePage::But_555_ast_51_99Click() { calculateDuty(); }
 
 }  // namespace vt

@@ -1,5 +1,7 @@
 #include "timers/timer555_constant_frequency_page.h"
 
+#include <string>
+
 #include "timers/timer555_formulas.h"
 
 namespace vt {
@@ -8,6 +10,22 @@ namespace {
 constexpr double kMicro = 1e-6;  // the field holds µF
 constexpr int kFieldStep = 26;
 constexpr int kResultStep = 16;
+
+namespace k = timer555::constantFrequency;
+
+std::string frequencyText(Real f) { return "- f = " + roundedText(4, f) + " Hz"; }
+
+std::string dutyRangeText(Real dmin, Real dmax) {
+    return "- %min=" + roundedText(3, dmin) + "; max=" + roundedText(3, dmax);
+}
+
+std::string periodText(Real f) { return "- T = " + roundedText(6, 1 / f) + "s"; }
+
+// "- tHmin=…s", "- tHmax=…s".
+std::string highTimeText(const std::string& name, Real t) {
+    return "- " + name + "=" + roundedText(6, t) + "s";
+}
+
 }  // namespace
 
 // The fields with their unit labels on the left, the results beside them,
@@ -43,8 +61,39 @@ Timer555ConstantFrequencyPage::Timer555ConstantFrequencyPage(Form& window, Contr
                 [this] { But_555_constFClick(); });
 }
 
+std::optional<PageCalculation> Timer555ConstantFrequencyPage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit54", FieldRole::Input, Quantity::Resistance, "Ω", 1, "R1 [Ω]"},
+        {"Edit55", FieldRole::Input, Quantity::Resistance, "Ω", 1, "R2 [Ω]"},
+        {"Edit56", FieldRole::Input, Quantity::Resistance, "Ω", 1, "P1 [Ω]"},
+        {"Edit57", FieldRole::Input, Quantity::Capacitance, "µF", kMicro, "C [µF]"},
+        {"Label336", FieldRole::Result, Quantity::Text, "", 1, "f"},
+        {"Label337", FieldRole::Result, Quantity::Text, "", 1, "% min, max"},
+        {"Label340", FieldRole::Result, Quantity::Text, "", 1, "T"},
+        {"Label339", FieldRole::Result, Quantity::Text, "", 1, "tHmin"},
+        {"Label338", FieldRole::Result, Quantity::Text, "", 1, "tHmax"},
+    };
+    calculation.modes = {{"f, %, T, tH z R1, R2, P1, C",
+                          {"Label336", "Label337", "Label340", "Label339", "Label338"}}};
+    calculation.evaluate = [](const FieldValues& in, std::size_t) {
+        const Real r1 = in.number("Edit54");
+        const Real r2 = in.number("Edit55");
+        const Real p1 = in.number("Edit56");
+        const Real c = in.number("Edit57");
+        const Real f = k::frequency(r1, r2, p1, c);
+        FieldValues out;
+        out.texts["Label336"] = frequencyText(f);
+        out.texts["Label337"] = dutyRangeText(k::minDuty(r1, r2, p1), k::maxDuty(r1, r2, p1));
+        out.texts["Label340"] = periodText(f);
+        out.texts["Label339"] = highTimeText("tHmin", k::minHighTime(r1, c));
+        out.texts["Label338"] = highTimeText("tHmax", k::maxHighTime(r1, p1, c));
+        return out;
+    };
+    return calculation;
+}
+
 void Timer555ConstantFrequencyPage::But_555_constFClick() {
-    namespace k = timer555::constantFrequency;
     Real r1, r2, c, f, dmin, dmax;
     const bool done = calculate(*marker_, [&] {
         c = number(*capacitance_) * kMicro;
@@ -52,13 +101,13 @@ void Timer555ConstantFrequencyPage::But_555_constFClick() {
         r2 = number(*r2_);
         const Real p1 = number(*p1_);
         f = k::frequency(r1, r2, p1, c);
-        frequency_->setText("- f = " + roundedText(4, f) + " Hz");
+        frequency_->setText(frequencyText(f));
         dmin = k::minDuty(r1, r2, p1);
         dmax = k::maxDuty(r1, r2, p1);
-        dutyRange_->setText("- %min=" + roundedText(3, dmin) + "; max=" + roundedText(3, dmax));
-        period_->setText("- T = " + roundedText(6, 1 / f) + "s");
-        minHigh_->setText("- tHmin=" + roundedText(6, k::minHighTime(r1, c)) + "s");
-        maxHigh_->setText("- tHmax=" + roundedText(6, k::maxHighTime(r1, p1, c)) + "s");
+        dutyRange_->setText(dutyRangeText(dmin, dmax));
+        period_->setText(periodText(f));
+        minHigh_->setText(highTimeText("tHmin", k::minHighTime(r1, c)));
+        maxHigh_->setText(highTimeText("tHmax", k::maxHighTime(r1, p1, c)));
     });
     // P1 takes no part in the check: any wiper track passes.
     if (done && !(r1 > 0 && r2 > 0 && c > 0 && f > 0 && dmin >= 0 && dmax <= 100))

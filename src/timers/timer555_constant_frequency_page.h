@@ -12,6 +12,9 @@ class Timer555ConstantFrequencyPage : public Page {
 public:
     Timer555ConstantFrequencyPage(Form& window, Control& sheet);
 
+    // R1, R2, P1 and C in, the five result labels' texts out.
+    std::optional<PageCalculation> describe() const override;
+
     // Start-up runs the calculation, so the page opens with its results.
     void But_555_constFClick();
 

@@ -1,5 +1,8 @@
 #include "timers/timer555_duty_page.h"
 
+#include <map>
+#include <string>
+
 #include "app/calculator.h"
 
 namespace vt {
@@ -14,9 +17,12 @@ constexpr int kPeriodLabelStep = 16;
 constexpr double kMicro = 1e-6;  // the field holds µF
 }  // namespace
 
-void Timer555DutyPage::buildForm(const Names& names, std::function<void()> onSelector,
+void Timer555DutyPage::buildForm(const Names& names, const timer555::DutyWiring& wiring,
+                                 std::function<void()> onSelector,
                                  const std::function<void()>& calculate) {
     using namespace timer555::layout;
+    wiring_ = &wiring;
+    dutyCaption_ = names.dutyCaption;
     picture({}, kSchematic, names.schematic);
     heading(4, 4, "555 - generator astabilny");
     marker_ = &marker(names.marker, kMarkerX, 4);
@@ -70,50 +76,72 @@ timer555::PeriodDisplay Timer555DutyPage::periodDisplay(const std::string& bar,
     return display;
 }
 
-void Timer555DutyPage::calculateDuty(const timer555::DutyWiring& wiring) {
-    Real ra, rb, c, f, d;
+std::optional<PageCalculation> Timer555DutyPage::describe() const {
+    const std::string ra = ra_->name();
+    const std::string rb = rb_->name();
+    const std::string c = capacitance_->name();
+    const std::string f = frequency_->name();
+    const std::string d = duty_->name();
+    PageCalculation calculation;
+    calculation.fields = {
+        {ra, FieldRole::Switchable, Quantity::Resistance, "Ω", 1, "RA"},
+        {rb, FieldRole::Switchable, Quantity::Resistance, "Ω", 1, "RB"},
+        {c, FieldRole::Switchable, Quantity::Capacitance, "µF", kMicro, "C"},
+        {f, FieldRole::Switchable, Quantity::Frequency, "Hz", 1, "f[Hz]"},
+        {d, FieldRole::Switchable, Quantity::Ratio, "%", 0.01, dutyCaption_},
+    };
+    calculation.modes = {
+        {"f, d z RA, RB, C", {f, d}},
+        {"C, d z RA, RB, f", {c, d}},
+        {"RB, d z RA, C, f", {rb, d}},
+        {"RA, d z RB, C, f", {ra, d}},
+        {"RA, RB z C, f, d", {ra, rb}},
+    };
+    calculation.evaluate = [wiring = wiring_, ra, rb, c, f, d, modes = calculation.modes](
+                               const FieldValues& in, std::size_t mode) {
+        const auto known = [&in](const std::string& name) {
+            return in.numbers.contains(name) ? Real(in.number(name)) : Real();
+        };
+        // The formulas take the duty in per cent.
+        timer555::DutyCircuit circuit{known(ra), known(rb), known(c), known(f), known(d) * 100};
+        timer555::solveParts(*wiring, static_cast<int>(mode), circuit);
+        if (mode != timer555::kDutyParts) circuit.d = wiring->duty(circuit.ra, circuit.rb);
+        const std::map<std::string, Real> values = {{ra, circuit.ra},
+                                                    {rb, circuit.rb},
+                                                    {c, circuit.c},
+                                                    {f, circuit.f},
+                                                    {d, circuit.d * 0.01}};
+        FieldValues out;
+        for (const std::string& name : modes.at(mode).results)
+            out.numbers[name] = values.at(name).value();
+        return out;
+    };
+    return calculation;
+}
+
+void Timer555DutyPage::calculateDuty() {
+    const timer555::DutyWiring& wiring = *wiring_;
+    timer555::DutyCircuit circuit;
+    auto& [ra, rb, c, f, d] = circuit;
     const bool done = calculate(*marker_, [&] {
+        const auto read = [this](Edit& field, Real& value, double scale) {
+            if (!selector_->computes(field)) value = number(field) * scale;
+        };
+        const auto show = [this](Edit& field, int digits, Real value, double perSi) {
+            if (selector_->computes(field)) showRounded(field, digits, value * perSi);
+        };
+        read(*frequency_, f, 1);
+        read(*capacitance_, c, kMicro);
+        read(*ra_, ra, 1);
+        read(*rb_, rb, 1);
+        read(*duty_, d, 1);
         const int mode = selector_->mode();
-        switch (mode) {
-            case 0:
-                c = number(*capacitance_) * kMicro;
-                ra = number(*ra_);
-                rb = number(*rb_);
-                f = wiring.frequency(ra, rb, c);
-                showRounded(*frequency_, 4, f);
-                break;
-            case 1:
-                f = number(*frequency_);
-                ra = number(*ra_);
-                rb = number(*rb_);
-                c = wiring.capacitance(f, ra, rb);
-                showRounded(*capacitance_, 4, c * 1e6);
-                break;
-            case 2:
-                f = number(*frequency_);
-                c = number(*capacitance_) * kMicro;
-                ra = number(*ra_);
-                rb = wiring.rb(f, c, ra);
-                showRounded(*rb_, 1, rb);
-                break;
-            case 3:
-                f = number(*frequency_);
-                c = number(*capacitance_) * kMicro;
-                rb = number(*rb_);
-                ra = wiring.ra(f, c, rb);
-                showRounded(*ra_, 1, ra);
-                break;
-            default:
-                f = number(*frequency_);
-                c = number(*capacitance_) * kMicro;
-                d = number(*duty_);
-                ra = wiring.raForDuty(f, c, d);
-                rb = wiring.rbForDuty(f, c, d);
-                showRounded(*ra_, 1, ra);
-                showRounded(*rb_, 1, rb);
-                break;
-        }
-        if (mode != 4) {
+        timer555::solveParts(wiring, mode, circuit);
+        show(*frequency_, 4, f, 1);
+        show(*capacitance_, 4, c, 1e6);
+        show(*ra_, 1, ra, 1);
+        show(*rb_, 1, rb, 1);
+        if (mode != timer555::kDutyParts) {
             d = wiring.duty(ra, rb);
             showRounded(*duty_, 3, d);
         }

@@ -9,6 +9,7 @@
 
 #include "app/calculator.h"
 #include "app/page.h"
+#include "timers/timer555_duty_formulas.h"
 #include "timers/timer555_period.h"
 
 namespace vt {
@@ -30,23 +31,12 @@ inline constexpr int kFormulas = 344;
 inline constexpr int kFormulaStep = 16;
 }  // namespace timer555::layout
 
-namespace timer555 {
-// One astable wiring's formulas (see timer555_formulas.h) and the lowest
-// duty it can reach.
-struct DutyWiring {
-    Real (*frequency)(Real ra, Real rb, Real c);
-    Real (*capacitance)(Real f, Real ra, Real rb);
-    Real (*rb)(Real f, Real c, Real ra);
-    Real (*ra)(Real f, Real c, Real rb);
-    Real (*duty)(Real ra, Real rb);
-    Real (*raForDuty)(Real f, Real c, Real duty);
-    Real (*rbForDuty)(Real f, Real c, Real duty);
-    Real (*highTime)(Real ra, Real rb, Real c);
-    double lowestDuty;
-};
-}  // namespace timer555
-
 class Timer555DutyPage : public Page {
+public:
+    // Two of f, C, RB, RA and d from the three others, in the selector's
+    // order, by the page's wiring.
+    std::optional<PageCalculation> describe() const override;
+
 protected:
     using Page::Page;
 
@@ -72,9 +62,11 @@ protected:
     };
     // Creates the page's controls top to bottom: the schematic with the part
     // fields in the column it leaves on its left, f and d below it, the
-    // period display and the formulas. The selector's click runs
-    // `onSelector`, every field's change and the hidden button `calculate`.
-    void buildForm(const Names& names, std::function<void()> onSelector,
+    // period display and the formulas. The page computes by `wiring`. The
+    // selector's click runs `onSelector`, every field's change and the
+    // hidden button `calculate`.
+    void buildForm(const Names& names, const timer555::DutyWiring& wiring,
+                   std::function<void()> onSelector,
                    const std::function<void()>& calculate);
 
     // Creates the period display with its form names and returns it.
@@ -82,13 +74,14 @@ protected:
                                           const std::string& period, const std::string& high,
                                           const std::string& low);
 
-    // The calculation of the selector's mode for `wiring`: modes 0 to 3
-    // compute f, C, RB or RA and then d; mode 4 computes RA and RB from d.
+    // The calculation of the selector's mode (timer555::solveParts, then d).
     // Each mode reads only fields it does not write; the values of this run,
     // computed or read, feed the period display and the check.
-    void calculateDuty(const timer555::DutyWiring& wiring);
+    void calculateDuty();
 
-    // Set by the page's constructor.
+    // Set by buildForm.
+    const timer555::DutyWiring* wiring_ = nullptr;
+    std::string dutyCaption_;
     Edit* ra_ = nullptr;           // RA [Ω]
     Edit* rb_ = nullptr;           // RB [Ω]
     Edit* capacitance_ = nullptr;  // C [µF]

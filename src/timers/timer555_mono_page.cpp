@@ -33,6 +33,39 @@ Timer555MonoPage::Timer555MonoPage(Form& window, Control& sheet) : Page(window, 
                 [this] { But_555_monoClick(); });
 }
 
+std::optional<PageCalculation> Timer555MonoPage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit31", FieldRole::Switchable, Quantity::Resistance, "Ω", 1, "R"},
+        {"Edit33", FieldRole::Switchable, Quantity::Capacitance, "µF", kMicro, "C"},
+        {"Edit32", FieldRole::Switchable, Quantity::Time, "s", 1, "T[s]"},
+    };
+    calculation.modes = {
+        {"T z R, C", {"Edit32"}},
+        {"R z C, T", {"Edit31"}},
+        {"C z R, T", {"Edit33"}},
+    };
+    calculation.evaluate = [](const FieldValues& in, std::size_t mode) {
+        namespace m = timer555::mono;
+        const auto at = [&in](const char* control) { return Real(in.number(control)); };
+        FieldValues out;
+        auto& results = out.numbers;
+        switch (mode) {
+            case 0:
+                results["Edit32"] = m::pulse(at("Edit31"), at("Edit33")).value();
+                break;
+            case 1:
+                results["Edit31"] = m::resistance(at("Edit33"), at("Edit32")).value();
+                break;
+            default:
+                results["Edit33"] = m::capacitance(at("Edit31"), at("Edit32")).value();
+                break;
+        }
+        return out;
+    };
+    return calculation;
+}
+
 void Timer555MonoPage::Image146Click() {
     selector_->click();
     But_555_monoClick();

@@ -11,6 +11,9 @@ class Timer555MonoPage : public Page {
 public:
     Timer555MonoPage(Form& window, Control& sheet);
 
+    // T, R or C from the two others, in the selector's order.
+    std::optional<PageCalculation> describe() const override;
+
 private:
     // The calculation, run by every field's change and the hidden button.
     void But_555_monoClick();

@@ -40,6 +40,39 @@ Timer555SquarePage::Timer555SquarePage(Form& window, Control& sheet) : Page(wind
                 [this] { But_555_50Click(); });
 }
 
+std::optional<PageCalculation> Timer555SquarePage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit36", FieldRole::Switchable, Quantity::Resistance, "Ω", 1, "R"},
+        {"Edit37", FieldRole::Switchable, Quantity::Capacitance, "µF", kMicro, "C"},
+        {"Edit38", FieldRole::Switchable, Quantity::Frequency, "Hz", 1, "f[Hz]"},
+    };
+    calculation.modes = {
+        {"f z R, C", {"Edit38"}},
+        {"C z R, f", {"Edit37"}},
+        {"R z C, f", {"Edit36"}},
+    };
+    calculation.evaluate = [](const FieldValues& in, std::size_t mode) {
+        namespace s = timer555::square;
+        const auto at = [&in](const char* control) { return Real(in.number(control)); };
+        FieldValues out;
+        auto& results = out.numbers;
+        switch (mode) {
+            case 0:
+                results["Edit38"] = s::frequency(at("Edit36"), at("Edit37")).value();
+                break;
+            case 1:
+                results["Edit37"] = s::capacitance(at("Edit38"), at("Edit36")).value();
+                break;
+            default:
+                results["Edit36"] = s::resistance(at("Edit38"), at("Edit37")).value();
+                break;
+        }
+        return out;
+    };
+    return calculation;
+}
+
 void Timer555SquarePage::Image144Click() {
     selector_->click();
     But_555_50Click();

@@ -12,6 +12,9 @@ class Timer555SquarePage : public Page {
 public:
     Timer555SquarePage(Form& window, Control& sheet);
 
+    // f, C or R from the two others, in the selector's order.
+    std::optional<PageCalculation> describe() const override;
+
     // Start-up runs the calculation, so the page opens with its results.
     void But_555_50Click();
 
