@@ -1,5 +1,7 @@
 #include "circuits/air_coil_page.h"
 
+#include <string>
+
 #include "app/calculator.h"
 #include "circuits/air_coil_formulas.h"
 
@@ -9,6 +11,18 @@ namespace {
 
 constexpr const char* kMultilayerDiameterHint = "średnia wartość średnicy";
 constexpr const char* kSingleLayerDiameterHint = "średnica";
+
+// The formula's own length unit.
+constexpr double kMetresPerCentimetre = 0.01;
+
+// L in µH, shown in mH or H when large. The µH text comes first even then:
+// where it cannot be written, neither can the others.
+std::string inductanceText(Real microhenries) {
+    std::string text = "L = " + roundedText(2, microhenries) + "µH";
+    if (microhenries > 1000) text = "L = " + roundedText(2, microhenries * 0.001) + "mH";
+    if (microhenries > 1000000) text = "L = " + roundedText(2, microhenries * 1e-6) + "H";
+    return text;
+}
 
 }  // namespace
 
@@ -38,6 +52,30 @@ AirCoilPage::AirCoilPage(Form& window, Control& sheet) : Page(window, sheet) {
                 [this] { But_cewka_airClick(); });
 }
 
+// The coil kind is no mode: a single-layer coil is the multilayer formula
+// with a = 0, which the page writes into the thickness field itself.
+std::optional<PageCalculation> AirCoilPage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit51", FieldRole::Input, Quantity::Length, "cm", kMetresPerCentimetre, "D[cm]"},
+        {"Edit50", FieldRole::Input, Quantity::Length, "cm", kMetresPerCentimetre, "l [cm]"},
+        {"Edit53", FieldRole::Input, Quantity::Count, "", 1, "z"},
+        {"Edit52", FieldRole::Input, Quantity::Length, "cm", kMetresPerCentimetre, "a[cm]"},
+        {"Label318", FieldRole::Result, Quantity::Text, "", 1, "L"},
+    };
+    calculation.modes = {{"L z D, l, z, a", {"Label318"}}};
+    calculation.evaluate = [](const FieldValues& in, std::size_t) {
+        const Real d = in.number("Edit51") / kMetresPerCentimetre;
+        const Real l = in.number("Edit50") / kMetresPerCentimetre;
+        const Real a = in.number("Edit52") / kMetresPerCentimetre;
+        FieldValues out;
+        out.texts["Label318"] =
+            inductanceText(air_coil::inductanceMicrohenries(d, l, in.number("Edit53"), a));
+        return out;
+    };
+    return calculation;
+}
+
 void AirCoilPage::setUpCoilKind() {
     if (multilayer_->checked()) {
         thickness_->setEnabled(true);
@@ -59,7 +97,6 @@ void AirCoilPage::setUpCoilKind() {
     }
 }
 
-// L in µH, shown in mH or H when large.
 void AirCoilPage::But_cewka_airClick() {
     calculate(*marker_, [this] {
         setUpCoilKind();
@@ -68,10 +105,7 @@ void AirCoilPage::But_cewka_airClick() {
         const Real z = number(*turns_);
         const Real a = number(*thickness_);
         const Real inductance = air_coil::inductanceMicrohenries(d, l, z, a);
-        inductance_->setText("L = " + roundedText(2, inductance) + "µH");
-        if (inductance > 1000) inductance_->setText("L = " + roundedText(2, inductance * 0.001) + "mH");
-        if (inductance > 1000000)
-            inductance_->setText("L = " + roundedText(2, inductance * 1e-6) + "H");
+        inductance_->setText(inductanceText(inductance));
     });
 }
 

@@ -11,6 +11,8 @@ class AirCoilPage : public Page {
 public:
     AirCoilPage(Form& window, Control& sheet);
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     void But_cewka_airClick();
     // Fields, texts and picture for the coil kind CheckBox2 selects.

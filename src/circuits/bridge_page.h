@@ -10,6 +10,8 @@ class BridgePage : public Page {
 public:
     BridgePage(Form& window, Control& sheet);
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     // The calculation, run by every field's change and the hidden button.
     void But_mostek_WClick();

@@ -10,6 +10,8 @@ class CapacitorEnergyPage : public Page {
 public:
     CapacitorEnergyPage(Form& window, Control& sheet);
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     void But_energia_CClick();
 

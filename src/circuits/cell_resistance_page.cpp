@@ -1,5 +1,7 @@
 #include "circuits/cell_resistance_page.h"
 
+#include <string>
+
 #include "app/calculator.h"
 #include "circuits/cell_resistance_formulas.h"
 
@@ -9,6 +11,10 @@ namespace {
 
 // The captions are long: each one wraps onto two lines beside its field.
 constexpr int kCaptionLeft = 64, kCaptionWidth = 122, kPictureLeft = 190;
+
+std::string resultText(Real e, Real u, Real r) {
+    return "Rw=" + roundedText(2, cell_resistance::internalResistance(e, u, r)) + "Ω";
+}
 
 }  // namespace
 
@@ -38,13 +44,32 @@ CellResistancePage::CellResistancePage(Form& window, Control& sheet) : Page(wind
     calculation("But_rw", {openVoltage_, loadedVoltage_, load_}, [this] { But_rwClick(); });
 }
 
+std::optional<PageCalculation> CellResistancePage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit80", FieldRole::Input, Quantity::Voltage, "V", 1,
+         "E[V] - napięcie nieobciążonego ogniwa"},
+        {"Edit81", FieldRole::Input, Quantity::Voltage, "V", 1,
+         "U[V] - napięcie po dołączeniu opornika"},
+        {"Edit82", FieldRole::Input, Quantity::Resistance, "Ω", 1, "R - rezystancja opornika"},
+        {"Label515", FieldRole::Result, Quantity::Text, "", 1, "Rw=R(E-U)/U"},
+    };
+    calculation.modes = {{"Rw z E, U, R", {"Label515"}}};
+    calculation.evaluate = [](const FieldValues& in, std::size_t) {
+        const Real e = in.number("Edit80"), u = in.number("Edit81"), r = in.number("Edit82");
+        FieldValues out;
+        out.texts["Label515"] = resultText(e, u, r);
+        return out;
+    };
+    return calculation;
+}
+
 void CellResistancePage::But_rwClick() {
     calculate(*marker_, [this] {
         const Real e = number(*openVoltage_);
         const Real u = number(*loadedVoltage_);
         const Real r = number(*load_);
-        const Real internal = cell_resistance::internalResistance(e, u, r);
-        result_->setText("Rw=" + roundedText(2, internal) + "Ω");
+        result_->setText(resultText(e, u, r));
     });
 }
 

@@ -10,6 +10,8 @@ class CellResistancePage : public Page {
 public:
     CellResistancePage(Form& window, Control& sheet);
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     void But_rwClick();
 

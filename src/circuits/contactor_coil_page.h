@@ -10,6 +10,8 @@ class ContactorCoilPage : public Page {
 public:
     ContactorCoilPage(Form& window, Control& sheet);
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     void But_cewka_stycznikClick();
 

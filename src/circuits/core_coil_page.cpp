@@ -1,9 +1,22 @@
 #include "circuits/core_coil_page.h"
 
+#include <string>
+
 #include "app/calculator.h"
 #include "circuits/core_coil_formulas.h"
 
 namespace vt {
+
+namespace {
+
+// The formula takes L and AL in nanohenries.
+constexpr double kHenriesPerMicrohenry = 1e-6, kHenriesPerNanohenry = 1e-9;
+
+std::string turnsText(Real nanohenries, Real alFactor) {
+    return "z = " + roundedText(0, core_coil::turns(nanohenries, alFactor)) + "zw.";
+}
+
+}  // namespace
 
 CoreCoilPage::CoreCoilPage(Form& window, Control& sheet) : Page(window, sheet) {
     inductance_ = &inputField("Edit48", {192, 20, 50, 21}, "1000", "indukcyjność cewki");
@@ -19,12 +32,31 @@ CoreCoilPage::CoreCoilPage(Form& window, Control& sheet) : Page(window, sheet) {
     calculation("But_cewka_rdzen", {inductance_, alFactor_}, [this] { But_cewka_rdzenClick(); });
 }
 
+// AL is an inductance per turn squared: henries for z = 1.
+std::optional<PageCalculation> CoreCoilPage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit48", FieldRole::Input, Quantity::Inductance, "µH", kHenriesPerMicrohenry, "L[µH]"},
+        {"Edit49", FieldRole::Input, Quantity::Inductance, "nH/z²", kHenriesPerNanohenry,
+         "AL[nH/z²]"},
+        {"Label31", FieldRole::Result, Quantity::Text, "", 1, "z² = L[nH] / AL"},
+    };
+    calculation.modes = {{"z z L, AL", {"Label31"}}};
+    calculation.evaluate = [](const FieldValues& in, std::size_t) {
+        const Real microhenries = in.number("Edit48") / kHenriesPerMicrohenry;
+        FieldValues out;
+        out.texts["Label31"] = turnsText(microhenries * core_coil::kNanohenriesPerMicrohenry,
+                                         in.number("Edit49") / kHenriesPerNanohenry);
+        return out;
+    };
+    return calculation;
+}
+
 void CoreCoilPage::But_cewka_rdzenClick() {
     calculate(*marker_, [this] {
         const Real inductance = number(*inductance_) * core_coil::kNanohenriesPerMicrohenry;
         const Real factor = number(*alFactor_);
-        const Real turns = core_coil::turns(inductance, factor);
-        turns_->setText("z = " + roundedText(0, turns) + "zw.");
+        turns_->setText(turnsText(inductance, factor));
     });
 }
 

@@ -10,6 +10,8 @@ class CoreCoilPage : public Page {
 public:
     CoreCoilPage(Form& window, Control& sheet);
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     void But_cewka_rdzenClick();
 

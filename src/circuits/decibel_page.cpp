@@ -1,5 +1,6 @@
 #include "circuits/decibel_page.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ struct DecibelPage::HalfForm {
     const char* exponent;        // "k/10"
     Real (*decibelsOf)(Real value, Real reference);
     Real (*valueOf)(Real decibels, Real reference);
+    Quantity quantity;  // of the value and the reference
 };
 
 namespace {
@@ -106,15 +108,51 @@ const DecibelPage::HalfForm kPowerForm = {
     0, "Decybele - określanie stosunku mocy", "Edit60", "ComboBox1", "Edit61", "ComboBox9",
     "Edit62", "ComboBox11", "CheckBox3", "But_dB_P", "30", "1000", "P1", "P2",
     {"W", "mW", "µW"}, "k[dB]=10·log10", "P1=P2·10", "k/10",
-    decibel::powerDecibels, decibel::powerFromDecibels,
+    decibel::powerDecibels, decibel::powerFromDecibels, Quantity::Power,
 };
 
 const DecibelPage::HalfForm kAmplitudeForm = {
     131, "Decybele - określanie stosunku amplitud", "Edit63", "ComboBox10", "Edit64",
     "ComboBox12", "Edit65", "ComboBox13", "CheckBox4", "But_dB_U", "60", "1000", "U1", "U2",
     {"V", "mV", "µV"}, "k[dB]=20·log10", "U1=U2·10", "k/20",
-    decibel::amplitudeDecibels, decibel::amplitudeFromDecibels,
+    decibel::amplitudeDecibels, decibel::amplitudeFromDecibels, Quantity::Voltage,
 };
+
+// The unit line a list shows (line n means the factor 1000^-n).
+std::size_t unitLine(const ComboBox& list) {
+    return static_cast<std::size_t>(std::clamp(list.itemIndex(), 0, 2));
+}
+
+// A half's three fields, with the units its lists show now.
+void describeHalf(const DecibelPage::HalfForm& form, const Half& half,
+                  std::vector<FieldDescription>& fields) {
+    const std::size_t decibelLine = unitLine(*half.decibelUnit);
+    const std::size_t valueLine = unitLine(*half.valueUnit);
+    const std::size_t referenceLine = unitLine(*half.referenceUnit);
+    const auto scale = [](std::size_t line) { return unitFactor(static_cast<int>(line), 0).value(); };
+    fields.push_back({form.decibels, FieldRole::Switchable, Quantity::Level,
+                      kDecibelUnits[decibelLine], 1, "k"});
+    fields.push_back({form.value, FieldRole::Switchable, form.quantity, form.units[valueLine],
+                      scale(valueLine), form.valueName});
+    fields.push_back({form.reference, FieldRole::Input, form.quantity, form.units[referenceLine],
+                      scale(referenceLine), form.referenceName});
+}
+
+std::string halfModeName(const DecibelPage::HalfForm& form, bool forward) {
+    const std::string value = form.valueName, reference = form.referenceName;
+    return forward ? "k z " + value + ", " + reference : value + " z k, " + reference;
+}
+
+// One half's result in SI units: the two values in one unit, as the formulas
+// take them.
+void evaluateHalf(const DecibelPage::HalfForm& form, bool forward, const FieldValues& in,
+                  FieldValues& out) {
+    const Real reference = in.number(form.reference);
+    if (forward)
+        out.numbers[form.decibels] = form.decibelsOf(in.number(form.value), reference).value();
+    else
+        out.numbers[form.value] = form.valueOf(in.number(form.decibels), reference).value();
+}
 
 // Field rows: a caption, the field and its unit list; the formulas below.
 constexpr int kCaptionLeft = 24, kFieldLeft = 44, kFieldWidth = 110, kUnitLeft = 158,
@@ -178,6 +216,32 @@ DecibelPage::DecibelPage(Form& window, Control& sheet) : Page(window, sheet) {
     bind(kAmplitudeForm, amplitude_, [this] { But_dB_UClick(); });
     power_.forward->onClick = [this] { CheckBox3Click(); };
     amplitude_.forward->onClick = [this] { CheckBox4Click(); };
+}
+
+// The two halves are independent, so the modes are the four pairs of
+// directions: the power half's in the low bit, each bit set where the half
+// computes its value from k. A dBm or dBµ unit only names the values' unit
+// (mW, µW); k itself is the same level in every one.
+std::optional<PageCalculation> DecibelPage::describe() const {
+    PageCalculation calculation;
+    describeHalf(kPowerForm, power_, calculation.fields);
+    describeHalf(kAmplitudeForm, amplitude_, calculation.fields);
+    for (const bool amplitudeForward : {true, false}) {
+        for (const bool powerForward : {true, false}) {
+            calculation.modes.push_back(
+                {halfModeName(kPowerForm, powerForward) + "; " +
+                     halfModeName(kAmplitudeForm, amplitudeForward),
+                 {powerForward ? kPowerForm.decibels : kPowerForm.value,
+                  amplitudeForward ? kAmplitudeForm.decibels : kAmplitudeForm.value}});
+        }
+    }
+    calculation.evaluate = [](const FieldValues& in, std::size_t mode) {
+        FieldValues out;
+        evaluateHalf(kPowerForm, (mode & 1) == 0, in, out);
+        evaluateHalf(kAmplitudeForm, (mode & 2) == 0, in, out);
+        return out;
+    };
+    return calculation;
 }
 
 void DecibelPage::But_dB_PClick() { run(power_); }

@@ -14,6 +14,9 @@ class DecibelPage : public Page {
 public:
     DecibelPage(Form& window, Control& sheet);
 
+    // The units are those the unit lists show when described.
+    std::optional<PageCalculation> describe() const override;
+
     // One half of the page: the decibels, the value, the reference value, each
     // with its unit list, and the direction.
     struct Half {

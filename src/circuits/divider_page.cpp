@@ -2,7 +2,6 @@
 
 #include "circuits/divider_formulas.h"
 
-
 namespace vt {
 
 // The schematic (divider.svg, drawn 1:1) leaves room for the resistor fields
@@ -24,6 +23,46 @@ DividerPage::DividerPage(Form& window, Control& sheet) : Page(window, sheet) {
     label({}, 90, 184, "V2=V1·R2/(R1+R2)");
 
     calculation("But_dzielnik", {v1_, v2_, r1_, r2_}, [this] { But_dzielnikClick(); });
+}
+
+// The resistors have no caption of their own: the schematic names them.
+std::optional<PageCalculation> DividerPage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit7", FieldRole::Switchable, Quantity::Voltage, "V", 1, "V1"},
+        {"Edit1", FieldRole::Switchable, Quantity::Voltage, "V", 1, "V2"},
+        {"Edit6", FieldRole::Switchable, Quantity::Resistance, "Ω", 1, "R1"},
+        {"Edit8", FieldRole::Switchable, Quantity::Resistance, "Ω", 1, "R2"},
+    };
+    calculation.modes = {
+        {"R2 z V1, V2, R1", {"Edit8"}},
+        {"V2 z V1, R1, R2", {"Edit1"}},
+        {"R1 z V1, V2, R2", {"Edit6"}},
+        {"V1 z V2, R1, R2", {"Edit7"}},
+    };
+    calculation.evaluate = [](const FieldValues& in, std::size_t mode) {
+        FieldValues out;
+        switch (mode) {
+            case 0:
+                out.numbers["Edit8"] =
+                    divider::r2(in.number("Edit7"), in.number("Edit1"), in.number("Edit6")).value();
+                break;
+            case 1:
+                out.numbers["Edit1"] =
+                    divider::v2(in.number("Edit7"), in.number("Edit6"), in.number("Edit8")).value();
+                break;
+            case 2:
+                out.numbers["Edit6"] =
+                    divider::r1(in.number("Edit7"), in.number("Edit1"), in.number("Edit8")).value();
+                break;
+            default:
+                out.numbers["Edit7"] =
+                    divider::v1(in.number("Edit1"), in.number("Edit6"), in.number("Edit8")).value();
+                break;
+        }
+        return out;
+    };
+    return calculation;
 }
 
 void DividerPage::Image16Click() { selector_->click(); }

@@ -11,6 +11,8 @@ class DividerPage : public Page {
 public:
     DividerPage(Form& window, Control& sheet);
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     // The calculation, run by every field's change and the hidden button.
     void But_dzielnikClick();

@@ -2,12 +2,17 @@
 
 #include "circuits/led_formulas.h"
 
-
 namespace vt {
 
 namespace {
+
 constexpr double kAmperesPerMilliampere = 0.001;
+
+std::string powerText(Real v1, Real v2, Real amperes) {
+    return "P = " + roundedText(3, led::resistorPower(v1, v2, amperes)) + " W";
 }
+
+}  // namespace
 
 // The schematic (led.svg, drawn 1:1): the supply V1 on the left, the current
 // I and the resistor R along the top wire (their fields above it), the diode
@@ -46,6 +51,57 @@ LedPage::LedPage(Form& window, Control& sheet) : Page(window, sheet) {
     label({}, 156, 198, "P = I·(V1-V2)");
 
     calculation("But_led", {i_, v1_, r_, v2_}, [this] { But_ledClick(); });
+}
+
+// I is typed in mA; the power is a label text, written in every mode.
+std::optional<PageCalculation> LedPage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit2", FieldRole::Switchable, Quantity::Current, "mA", kAmperesPerMilliampere, "I"},
+        {"Edit5", FieldRole::Switchable, Quantity::Resistance, "Ω", 1, "R"},
+        {"Edit4", FieldRole::Switchable, Quantity::Voltage, "V", 1, "V1"},
+        {"Edit3", FieldRole::Switchable, Quantity::Voltage, "V", 1, "V2"},
+        {"Label135", FieldRole::Result, Quantity::Text, "", 1, "Moc wydzielana na oporniku:"},
+    };
+    calculation.modes = {
+        {"R z V1, V2, I", {"Edit5", "Label135"}},
+        {"V1 z V2, I, R", {"Edit4", "Label135"}},
+        {"I z V1, V2, R", {"Edit2", "Label135"}},
+        {"V2 z V1, I, R", {"Edit3", "Label135"}},
+    };
+    calculation.evaluate = [](const FieldValues& in, std::size_t mode) {
+        FieldValues out;
+        Real v1, v2, amperes;
+        switch (mode) {
+            case 0:
+                v1 = in.number("Edit4");
+                v2 = in.number("Edit3");
+                amperes = in.number("Edit2");
+                out.numbers["Edit5"] = led::resistance(v1, v2, amperes).value();
+                break;
+            case 1:
+                v2 = in.number("Edit3");
+                amperes = in.number("Edit2");
+                v1 = led::supply(v2, amperes, in.number("Edit5"));
+                out.numbers["Edit4"] = v1.value();
+                break;
+            case 2:
+                v1 = in.number("Edit4");
+                v2 = in.number("Edit3");
+                amperes = led::current(v1, v2, in.number("Edit5"));
+                out.numbers["Edit2"] = amperes.value();
+                break;
+            default:
+                v1 = in.number("Edit4");
+                amperes = in.number("Edit2");
+                v2 = led::diodeVoltage(v1, amperes, in.number("Edit5"));
+                out.numbers["Edit3"] = v2.value();
+                break;
+        }
+        out.texts["Label135"] = powerText(v1, v2, amperes);
+        return out;
+    };
+    return calculation;
 }
 
 void LedPage::Image17Click() { selector_->click(); }
@@ -88,7 +144,7 @@ void LedPage::But_ledClick() {
                 break;
             }
         }
-        power_->setText("P = " + roundedText(3, led::resistorPower(v1, v2, amperes)) + " W");
+        power_->setText(powerText(v1, v2, amperes));
     });
 }
 

@@ -12,6 +12,8 @@ class LedPage : public Page {
 public:
     LedPage(Form& window, Control& sheet);
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     // The calculation, run by every field's change and the hidden button.
     void But_ledClick();

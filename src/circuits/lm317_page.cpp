@@ -2,7 +2,6 @@
 
 #include "circuits/lm317_formulas.h"
 
-
 namespace vt {
 
 namespace {
@@ -30,6 +29,41 @@ Lm317Page::Lm317Page(Form& window, Control& sheet) : Page(window, sheet) {
                           {{r2_}, {output_}, {r1_}}, [this] { Image34Click(); });
 
     calculation("But_lm317", {r1_, r2_, output_}, [this] { But_lm317Click(); });
+}
+
+// The resistors are named by the schematic. An output outside the
+// regulator's range is still computed and shown (the marker only warns), so
+// the pure call returns it rather than failing.
+std::optional<PageCalculation> Lm317Page::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit27", FieldRole::Switchable, Quantity::Resistance, "Ω", 1, "R1"},
+        {"Edit28", FieldRole::Switchable, Quantity::Resistance, "Ω", 1, "R2"},
+        {"Edit29", FieldRole::Switchable, Quantity::Voltage, "V", 1, "Vo"},
+    };
+    calculation.modes = {
+        {"R2 z R1, Vo", {"Edit28"}},
+        {"Vo z R1, R2", {"Edit29"}},
+        {"R1 z R2, Vo", {"Edit27"}},
+    };
+    calculation.evaluate = [](const FieldValues& in, std::size_t mode) {
+        FieldValues out;
+        switch (mode) {
+            case 0:
+                out.numbers["Edit28"] = lm317::r2(in.number("Edit27"), in.number("Edit29")).value();
+                break;
+            case 1: {
+                const Real r1 = in.number("Edit27"), r2 = in.number("Edit28");
+                out.numbers["Edit29"] = lm317::output(r1, r2).value();
+                break;
+            }
+            default:
+                out.numbers["Edit27"] = lm317::r1(in.number("Edit28"), in.number("Edit29")).value();
+                break;
+        }
+        return out;
+    };
+    return calculation;
 }
 
 void Lm317Page::Image34Click() { selector_->click(); }

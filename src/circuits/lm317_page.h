@@ -12,6 +12,8 @@ class Lm317Page : public Page {
 public:
     Lm317Page(Form& window, Control& sheet);
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     void But_lm317Click();
     // Next mode and recolouring only; mode 0 (R2 computed) at start.

@@ -2,6 +2,10 @@
 // their equivalents in parallel and in series, read both as resistances and as
 // capacitances (the parallel R and the series C share one formula, and so do
 // the series R and the parallel C).
+//
+// The page describes nothing (describe() stays empty): it has no edit field,
+// and its inputs are the grid's rows, any number of them, which no field
+// description holds; the grid control has no text of its own to carry them.
 #pragma once
 
 #include <string>

@@ -84,6 +84,59 @@ ResistancePage::ResistancePage(Form& window, Control& sheet) : Page(window, shee
                 [this] { But_opor_elektrycznyClick(); });
 }
 
+// The wire diameter (Label265) stays undescribed: only the S mode writes it,
+// and the other modes leave it as it was, so it is neither a result of every
+// mode nor anything a mode reads.
+std::optional<PageCalculation> ResistancePage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit19", FieldRole::Switchable, Quantity::Resistance, "Ω", 1, "R[Ω]"},
+        {"Edit12", FieldRole::Switchable, Quantity::Area, "mm²", conductor::kSquareMetresPerMm2,
+         "S, pole [mm²]"},
+        {"Edit13", FieldRole::Switchable, Quantity::Length, "m", 1, "L[m]"},
+        {"Edit21", FieldRole::Switchable, Quantity::Resistivity, "Ωm", 1,
+         "ρ, rezystywnosc [Ωm]"},
+    };
+    calculation.modes = {
+        {"R z S, L, ρ", {"Edit19"}},
+        {"S z R, L, ρ", {"Edit12"}},
+        {"L z R, S, ρ", {"Edit13"}},
+        {"ρ z R, S, L", {"Edit21"}},
+    };
+    calculation.evaluate = [](const FieldValues& in, std::size_t mode) {
+        FieldValues out;
+        switch (mode) {
+            case kModeR: {
+                const Real s = in.number("Edit12");
+                const Real l = in.number("Edit13"), rho = in.number("Edit21");
+                out.numbers["Edit19"] = conductor::resistance(s, l, rho).value();
+                break;
+            }
+            case kModeS: {
+                const Real r = in.number("Edit19");
+                const Real l = in.number("Edit13"), rho = in.number("Edit21");
+                const Real mm2 = conductor::crossSectionMm2(r, l, rho);
+                out.numbers["Edit12"] = (mm2 * conductor::kSquareMetresPerMm2).value();
+                break;
+            }
+            case kModeL: {
+                const Real r = in.number("Edit19");
+                const Real s = in.number("Edit12"), rho = in.number("Edit21");
+                out.numbers["Edit13"] = conductor::length(r, s, rho).value();
+                break;
+            }
+            default: {
+                const Real r = in.number("Edit19");
+                const Real s = in.number("Edit12"), l = in.number("Edit13");
+                out.numbers["Edit21"] = conductor::resistivity(r, s, l).value();
+                break;
+            }
+        }
+        return out;
+    };
+    return calculation;
+}
+
 void ResistancePage::refillMaterials() {
     materials_->clear();
     for (const Material& material : kMaterials) materials_->addItem(material.line);

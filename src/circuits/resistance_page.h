@@ -15,6 +15,8 @@ class ResistancePage : public Page {
 public:
     ResistancePage(Form& window, Control& sheet);
 
+    std::optional<PageCalculation> describe() const override;
+
     // Start-up: the fourteen materials, copper selected (no change event).
     void refillMaterials();
 

@@ -1,5 +1,8 @@
 #include "circuits/unregulated_supply_page.h"
 
+#include <functional>
+#include <string>
+
 #include "app/calculator.h"
 #include "circuits/unregulated_supply_formulas.h"
 
@@ -9,6 +12,38 @@ namespace {
 
 // A successful calculation leaves this in the marker instead of emptying it.
 constexpr const char* kDoneCaption = ". ";
+
+std::string powerText(Real u2, Real iwy) {
+    return "P = " + roundedText(0, unregulated_supply::transformerPower(u2, iwy)) + " W";
+}
+
+// C2 in millifarads, shown in µF below 100 mF and in F above 10000 mF: each
+// text goes to SHOW in turn, so that where a later one cannot be written the
+// earlier one stands.
+void writeCapacitor(Real iwy, Real utpp, const std::function<void(const std::string&)>& show) {
+    const Real c = unregulated_supply::reservoirCapacitanceMf(iwy, utpp);
+    show("C2 = " + roundedText(2, c) + "mF");
+    if (c < 100) show("C2 = " + roundedText(2, c * 1000) + "µF");
+    if (c > 10000) show("C2 = " + roundedText(2, c * 0.001) + "F");
+    if (c < 0) show("C2 = ---");
+}
+
+// Once the Ω text is written the kΩ one can be too.
+std::string ledResistorText(Real uwy) {
+    const Real r = unregulated_supply::ledResistor(uwy);
+    const Real power = unregulated_supply::ledResistorPower(uwy);
+    std::string text = "R2=" + roundedText(0, r) + "Ω/" + roundedText(3, power) + "W";
+    if (r > 1000) text = "R2=" + roundedText(2, r * 0.001) + "kΩ/" + roundedText(3, power) + "W";
+    if (r < 0) text = "R2=---Ω/---W";
+    return text;
+}
+
+// The three labels for one run, in the order the page writes them.
+void labelTexts(Real u2, Real uwy, Real iwy, Real utpp, FieldValues& out) {
+    writeCapacitor(iwy, utpp, [&out](const std::string& text) { out.texts["Label285"] = text; });
+    out.texts["Label287"] = powerText(u2, iwy);
+    out.texts["Label291"] = ledResistorText(uwy);
+}
 
 }  // namespace
 
@@ -54,6 +89,45 @@ UnregulatedSupplyPage::UnregulatedSupplyPage(Form& window, Control& sheet) : Pag
     for (Edit* field : {secondary_, bridgeDrop_, ripple_}) field->onChange = [this] { Edit22Change(); };
     output_->onChange = [this] { Edit25Change(); };
     current_->onChange = [this] { Edit26Change(); };
+}
+
+// The direction is CheckBox5's. The labels are those a change of U2, UD or
+// Utpp (forward) or of Uwy (backward) writes; a change of Iwy alone reads Uwy
+// as the field shows it, rounded, so R2's text may then differ in its last
+// digit.
+std::optional<PageCalculation> UnregulatedSupplyPage::describe() const {
+    PageCalculation calculation;
+    calculation.fields = {
+        {"Edit22", FieldRole::Switchable, Quantity::Voltage, "V", 1, "U2"},
+        {"Edit58", FieldRole::Input, Quantity::Voltage, "V", 1, "UD"},
+        {"Edit59", FieldRole::Input, Quantity::Voltage, "V", 1, "Utpp [V]"},
+        {"Edit25", FieldRole::Switchable, Quantity::Voltage, "V", 1, "Uwy"},
+        {"Edit26", FieldRole::Input, Quantity::Current, "A", 1, "Iwy [A]"},
+        {"Label287", FieldRole::Result, Quantity::Text, "", 1, "P = U2·Iwy"},
+        {"Label285", FieldRole::Result, Quantity::Text, "", 1, "C2=Iwy·10ms/Utpp"},
+        {"Label291", FieldRole::Result, Quantity::Text, "", 1, "1,5V/10mA"},
+    };
+    calculation.modes = {
+        {"Uwy z U2, UD", {"Edit25", "Label287", "Label285", "Label291"}},
+        {"U2 z Uwy, UD", {"Edit22", "Label287", "Label285", "Label291"}},
+    };
+    calculation.evaluate = [](const FieldValues& in, std::size_t mode) {
+        const Real ud = in.number("Edit58"), utpp = in.number("Edit59"), iwy = in.number("Edit26");
+        FieldValues out;
+        Real u2, uwy;
+        if (mode == 0) {
+            u2 = in.number("Edit22");
+            uwy = unregulated_supply::output(u2, ud);
+            out.numbers["Edit25"] = uwy.value();
+        } else {
+            uwy = in.number("Edit25");
+            u2 = unregulated_supply::secondary(uwy, ud);
+            out.numbers["Edit22"] = u2.value();
+        }
+        labelTexts(u2, uwy, iwy, utpp, out);
+        return out;
+    };
+    return calculation;
 }
 
 Label& UnregulatedSupplyPage::note(int x, int y, const std::string& text) {
@@ -116,26 +190,12 @@ void UnregulatedSupplyPage::Edit26Change() {
     if (done) marker_->setText(kDoneCaption);
 }
 
-// C2 in millifarads, shown in µF below 100 mF and in F above 10000 mF.
 void UnregulatedSupplyPage::showCapacitor(Real iwy, Real utpp) {
-    const Real c = unregulated_supply::reservoirCapacitanceMf(iwy, utpp);
-    capacitor_->setText("C2 = " + roundedText(2, c) + "mF");
-    if (c < 100) capacitor_->setText("C2 = " + roundedText(2, c * 1000) + "µF");
-    if (c > 10000) capacitor_->setText("C2 = " + roundedText(2, c * 0.001) + "F");
-    if (c < 0) capacitor_->setText("C2 = ---");
+    writeCapacitor(iwy, utpp, [this](const std::string& text) { capacitor_->setText(text); });
 }
 
-void UnregulatedSupplyPage::showPower(Real u2, Real iwy) {
-    power_->setText("P = " + roundedText(0, unregulated_supply::transformerPower(u2, iwy)) + " W");
-}
+void UnregulatedSupplyPage::showPower(Real u2, Real iwy) { power_->setText(powerText(u2, iwy)); }
 
-void UnregulatedSupplyPage::showLedResistor(Real uwy) {
-    const Real r = unregulated_supply::ledResistor(uwy);
-    const Real power = unregulated_supply::ledResistorPower(uwy);
-    ledResistor_->setText("R2=" + roundedText(0, r) + "Ω/" + roundedText(3, power) + "W");
-    if (r > 1000)
-        ledResistor_->setText("R2=" + roundedText(2, r * 0.001) + "kΩ/" + roundedText(3, power) + "W");
-    if (r < 0) ledResistor_->setText("R2=---Ω/---W");
-}
+void UnregulatedSupplyPage::showLedResistor(Real uwy) { ledResistor_->setText(ledResistorText(uwy)); }
 
 }  // namespace vt

@@ -13,6 +13,8 @@ class UnregulatedSupplyPage : public Page {
 public:
     UnregulatedSupplyPage(Form& window, Control& sheet);
 
+    std::optional<PageCalculation> describe() const override;
+
 private:
     // Forward: the output voltage from the secondary voltage (CheckBox5 checked).
     void Edit22Change();
