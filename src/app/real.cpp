@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/failures.h"
+#include "app/float_to_int.h"
 
 namespace vt {
 
@@ -31,9 +32,8 @@ double requireFinite(Real x) {
 
 // The integer conversions need a value that fits in 64 bits after rounding.
 std::int64_t toInt64(double integral) {
-    constexpr double limit = 9223372036854775808.0;  // 2^63
-    if (std::isnan(integral) || integral >= limit || integral < -limit) throw InvalidOp();
-    return static_cast<std::int64_t>(integral);
+    if (const std::optional<std::int64_t> whole = truncatedInt<std::int64_t>(integral)) return *whole;
+    throw InvalidOp();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "app/float_to_int.h"
 #include "app/grid_editing.h"
 #include "app/numtext.h"
 #include "controls/failure.h"
@@ -195,7 +196,8 @@ void ConverterPage::showRowCount(std::size_t rows) {
 int ConverterPage::typedColumnCount() const {
     const double typed = std::trunc(StrToFloat(columns_->text()));
     if (!(typed <= kMaxColumns)) throw Failure("column count out of range");
-    return std::max(static_cast<int>(typed), 1);
+    // Below one column, however far, is one column.
+    return std::max(clampedInt<int>(typed), 1);
 }
 
 void ConverterPage::showProgress(const std::string& step, std::size_t done, std::size_t total) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "app/float_to_int.h"
 #include "app/numtext.h"
 #include "design/code_text.h"
 #include "design/value_text.h"
@@ -86,7 +87,7 @@ BandCode bandCode(double ohms, int bandCount, double tolerancePercent, double co
     code.shownValue = timesPowerOfTen(mantissa, exponent);
     code.rounded = std::fabs(code.shownValue - ohms) > ohms * 1e-9;
 
-    const std::string digitText = std::to_string(static_cast<long long>(mantissa));
+    const std::string digitText = std::to_string(clampedInt<long long>(mantissa));
     for (char digit : digitText) code.bands.push_back({digitPanel(digit - '0'), {digit}});
     code.bands.push_back({multiplierPanel(exponent), multiplierMeaning(exponent)});
     const ToleranceBand& tolerance = toleranceBand(tolerancePercent);

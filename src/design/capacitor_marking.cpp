@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/float_to_int.h"
 #include "app/numtext.h"
 #include "design/code_text.h"
 #include "design/value_text.h"
@@ -135,7 +136,7 @@ ThreeDigitCode codeFor(double picofarads) {
     if (!(picofarads > 0) || !std::isfinite(picofarads))
         return {picofarads > 0 ? CodeRange::TooLarge : CodeRange::TooSmall, {}, 0, false};
     const double value = significant(picofarads, 12);
-    int magnitude = static_cast<int>(std::floor(std::log10(value)));
+    int magnitude = clampedInt<int>(std::floor(std::log10(value)));
     // Two significant digits, 10 … 99, before the multiplier 10^(magnitude − 1).
     const double scale = std::pow(10.0, magnitude - 1);
     const double mantissa = significant(value / scale, 12);
@@ -156,7 +157,7 @@ ThreeDigitCode codeFor(double picofarads) {
         return code;
     }
     const char multiplier = zeros >= 0 ? static_cast<char>('0' + zeros) : zeros == -1 ? '9' : '8';
-    code.digits = std::to_string(static_cast<int>(digits)) + multiplier;
+    code.digits = std::to_string(clampedInt<int>(digits)) + multiplier;
     code.codedPicofarads = timesPowerOfTen(digits, zeros);
     return code;
 }
@@ -164,7 +165,7 @@ ThreeDigitCode codeFor(double picofarads) {
 std::string plainNumber(double value) {
     const double rounded = significant(value, 9);
     if (rounded == 0) return "0";
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
+    const int magnitude = clampedInt<int>(std::floor(std::log10(std::fabs(rounded))));
     const int decimals = std::max(0, 8 - magnitude);
     char buffer[400];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, rounded,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/float_to_int.h"
+
 namespace vt {
 
 std::string withoutSpacesAround(const std::string& text) {
@@ -22,7 +24,7 @@ double timesPowerOfTen(double value, int exponent) {
 
 RoundedFigures roundedToFigures(double value, int figures, int lowestPlace) {
     int place =
-        std::max(static_cast<int>(std::floor(std::log10(value))) - (figures - 1), lowestPlace);
+        std::max(clampedInt<int>(std::floor(std::log10(value))) - (figures - 1), lowestPlace);
     double whole = std::round(timesPowerOfTen(value, -place));
     if (whole >= std::pow(10.0, figures)) {
         ++place;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/float_to_int.h"
 #include "design/best_list.h"
 #include "design/series_values.h"
 
@@ -220,7 +221,7 @@ std::int64_t errorKeyOf(double resistance, double target) {
     const double steps = error < kLargestError ? error * kErrorStep : kLargestError * kErrorStep;
     // Rounds half up, which for steps >= 0 is llround without its library call
     // (the search rounds twice per pair of resistors).
-    return static_cast<std::int64_t>(steps + 0.5);
+    return clampedInt<std::int64_t>(steps + 0.5);
 }
 
 bool ranksBefore(const Combination& a, const Combination& b) {

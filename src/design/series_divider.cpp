@@ -5,6 +5,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "app/float_to_int.h"
 #include "design/best_list.h"
 #include "design/series_values.h"
 
@@ -18,11 +19,11 @@ namespace {
 class Units {
 public:
     explicit Units(double smallestOhms)
-        : exponent_(static_cast<int>(std::floor(std::log10(smallestOhms))) - 2),
+        : exponent_(clampedInt<int>(std::floor(std::log10(smallestOhms))) - 2),
           power_(std::pow(10.0, std::abs(exponent_))) {}
 
     double scaled(double ohms) const { return exponent_ >= 0 ? ohms / power_ : ohms * power_; }
-    std::int64_t count(double ohms) const { return std::llround(scaled(ohms)); }
+    std::int64_t count(double ohms) const { return clampedInt<std::int64_t>(std::round(scaled(ohms))); }
     double ohms(std::int64_t units) const {
         const double whole = static_cast<double>(units);
         return exponent_ >= 0 ? whole * power_ : whole / power_;
@@ -41,8 +42,8 @@ struct TotalRange {
 };
 
 TotalRange totalRange(const Request& request, const Units& units) {
-    return {static_cast<std::int64_t>(std::ceil(units.scaled(request.minTotal) * (1 - 1e-12))),
-            static_cast<std::int64_t>(std::floor(units.scaled(request.maxTotal) * (1 + 1e-12)))};
+    return {clampedInt<std::int64_t>(std::ceil(units.scaled(request.minTotal) * (1 - 1e-12))),
+            clampedInt<std::int64_t>(std::floor(units.scaled(request.maxTotal) * (1 + 1e-12)))};
 }
 
 Units unitsFor(const Request& request) { return Units(request.minTotal * kSmallestPartShare); }

@@ -7,6 +7,7 @@
 
 #include "app/failures.h"
 #include "app/calculator.h"
+#include "app/float_to_int.h"
 #include "app/numtext.h"
 #include "design/description_parts.h"
 #include "design/series_match.h"
@@ -51,7 +52,7 @@ private:
 // other arithmetic that cannot be done.
 std::string currentText(double amps) {
     if (!std::isnormal(amps)) throw InvalidOp();
-    const double figures = RoundDigits(2 - static_cast<int>(std::floor(std::log10(amps))), amps);
+    const double figures = RoundDigits(2 - clampedInt<int>(std::floor(std::log10(amps))), amps);
     struct Unit {
         double scale;
         const char* name;

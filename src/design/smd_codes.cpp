@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/float_to_int.h"
 #include "app/numtext.h"
 #include "design/code_text.h"
 #include "design/series_values.h"
@@ -60,7 +61,7 @@ SmdCode digitCode(double ohms, int characters) {
     }
     code.shownValue = timesPowerOfTen(mantissa, place);
     code.rounded = std::fabs(code.shownValue - ohms) > ohms * 1e-9;
-    const std::string digits = std::to_string(static_cast<long long>(mantissa));
+    const std::string digits = std::to_string(clampedInt<long long>(mantissa));
     if (place >= 0) {
         code.code = digits + std::to_string(place);
         return code;
@@ -79,7 +80,7 @@ const std::vector<int>& eia96Values() {
     static const std::vector<int> values = [] {
         std::vector<int> list;
         for (double mantissa : seriesDecade(96))
-            list.push_back(static_cast<int>(std::lround(mantissa * 100)));
+            list.push_back(clampedInt<int>(std::round(mantissa * 100)));
         return list;
     }();
     return values;
@@ -91,11 +92,13 @@ SmdCode eia96Code(double ohms) {
         code.problem = "nie ma w E96";
         return code;
     }
-    const int exponent = static_cast<int>(std::floor(std::log10(ohms))) - 2;
+    const int exponent = clampedInt<int>(std::floor(std::log10(ohms))) - 2;
     const double figures = timesPowerOfTen(ohms, -exponent);
     const double whole = std::round(figures);
     const auto& values = eia96Values();
-    const auto found = std::find(values.begin(), values.end(), static_cast<int>(whole));
+    const std::optional<int> wholeFigures = truncatedInt<int>(whole);
+    const auto found = wholeFigures ? std::find(values.begin(), values.end(), *wholeFigures)
+                                    : values.end();
     if (std::fabs(figures - whole) > whole * 1e-9 || found == values.end()) {
         code.problem = "nie ma w E96";
         return code;

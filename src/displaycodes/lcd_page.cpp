@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/float_to_int.h"
 #include "app/numtext.h"
 
 namespace vt {
@@ -140,8 +141,8 @@ lcd::Glyph LcdPage::glyph() const {
 }
 
 void LcdPage::But_znakLCDClick() {
-    const int lastCol = static_cast<int>(StrToFloat(codes_->cell(kLastCol, kLastColRow)));
-    const int lastRow = static_cast<int>(StrToFloat(codes_->cell(kLastCol, kLastRowRow)));
+    const int lastCol = clampedInt<int>(StrToFloat(codes_->cell(kLastCol, kLastColRow)));
+    const int lastRow = clampedInt<int>(StrToFloat(codes_->cell(kLastCol, kLastRowRow)));
     const lcd::Glyph pixels = glyph();
     const bool hex = hex_->checked();
     for (int row = 0; row < lcd::kRows; ++row)

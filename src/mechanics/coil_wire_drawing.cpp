@@ -1,8 +1,9 @@
 #include "mechanics/coil_wire_drawing.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+
+#include "app/float_to_int.h"
 
 namespace vt::coil_wire {
 
@@ -10,10 +11,7 @@ namespace {
 
 // A coordinate truncated toward zero; far beyond the picture it only has to
 // stay beyond it.
-int pixel(Real x) {
-    const double whole = std::trunc(x.value());
-    return static_cast<int>(std::clamp(whole, double(INT_MIN), double(INT_MAX)));
-}
+int pixel(Real x) { return clampedInt<int>(x.value()); }
 
 // Rectangles and ellipses are given by two corners in either order and are
 // recorded top-left first, as the drawing covers the same pixels either way.
@@ -43,7 +41,7 @@ std::int64_t firstShownLayer(const Winding& winding, Real f, Real y0, int h) {
     const double hidden = std::min((y0 - f * winding.inner - h).value(),
                                    -(y0 + f * winding.inner).value()) / step;
     if (!(hidden > 1)) return 0;
-    return static_cast<std::int64_t>(std::min(hidden - 1, double(winding.layers)));
+    return clampedInt<std::int64_t>(std::min(hidden - 1, double(winding.layers)));
 }
 
 }  // namespace
