@@ -80,6 +80,31 @@ CheckBox& Page::checkBox(const std::string& name, Rect bounds, const std::string
     return box;
 }
 
+ComboBox& Page::presetPicker(const std::string& name, Rect bounds,
+                             std::vector<std::string> items, Edit& target,
+                             std::vector<std::string> values) {
+    ComboBox& list = add<ComboBox>(name, bounds);
+    list.setStyle(ComboStyle::DropDownList);
+    list.setItems(std::move(items));
+    list.onChange = [&list, &target, values = std::move(values)] {
+        const int index = list.itemIndex();
+        if (index >= 0 && static_cast<std::size_t>(index) < values.size())
+            target.setText(values[static_cast<std::size_t>(index)]);
+        target.setFocus();
+    };
+    return list;
+}
+
+ComboBox& Page::presetPicker(const std::string& name, Rect bounds,
+                             std::span<const Preset> presets, Edit& target) {
+    std::vector<std::string> items, values;
+    for (const Preset& preset : presets) {
+        items.emplace_back(preset.item);
+        values.emplace_back(preset.value);
+    }
+    return presetPicker(name, bounds, std::move(items), target, std::move(values));
+}
+
 ParameterSelector& Page::selector(const std::string& imageName, Rect bounds,
                                   std::vector<Edit*> cycle,
                                   std::vector<std::vector<Edit*>> computedByMode,

@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,13 @@ private:
 
 // Changes some of a control's font properties.
 void restyle(Control& control, const FontChange& change);
+
+// One line of a preset list: what the list shows, and the text picking it
+// writes into the list's field.
+struct Preset {
+    const char* item;
+    const char* value;
+};
 
 inline constexpr const char* kSelectorHint = "Wybór parametru do obliczenia";
 
@@ -117,6 +125,15 @@ protected:
     // A check box with its caption and state.
     CheckBox& checkBox(const std::string& name, Rect bounds, const std::string& caption,
                        bool checked);
+
+    // A drop-down list of presets beside its field: picking item i writes
+    // values[i] into `target` (which then recalculates by its own change) and
+    // moves the keyboard focus there; a pick with no value writes nothing.
+    // The page sets the item shown at start.
+    ComboBox& presetPicker(const std::string& name, Rect bounds, std::vector<std::string> items,
+                           Edit& target, std::vector<std::string> values);
+    ComboBox& presetPicker(const std::string& name, Rect bounds, std::span<const Preset> presets,
+                           Edit& target);
 
     // A parameter selector owned by the page: its picture `imageName` (hand
     // cursor, by default the hint "Wybór parametru do obliczenia") whose click
