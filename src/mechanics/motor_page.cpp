@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/result_text.h"
 #include "mechanics/motor_formulas.h"
 
 namespace vt {
@@ -31,13 +32,6 @@ constexpr Preset kEfficiencies[] = {
     {"stal/tw.sztuczne - 0,6", "0,6"},
     {"śruba kulowa - 0,9", "0,9"},
 };
-
-// A result between its blanks: " 0,422 ", " 11 ", " 1440obr/min ".
-std::string blankBefore(std::string text, const char* tail = " ") {
-    text.insert(text.begin(), ' ');
-    text += tail;
-    return text;
-}
 
 int row(int index) { return kFirstRow + index * kRowPitch; }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/result_text.h"
 #include "mechanics/tachometer_formulas.h"
 
 namespace vt {
@@ -26,13 +27,6 @@ constexpr Preset kMaterials[] = {
     {"0,5·Sn mosiądz", "0,5"},
     {"0,4·Sn Cu, Al", "0,4"},
 };
-
-// A result between its blanks: " 0,422 ", " 11 ", " 1440obr/min ".
-std::string blankBefore(std::string text, const char* tail = " ") {
-    text.insert(text.begin(), ' ');
-    text += tail;
-    return text;
-}
 
 int row(int index) { return kFirstRow + index * kRowPitch; }
 
