@@ -115,6 +115,12 @@ protected:
     // texts no code refers to.
     Label& label(const std::string& name, int x, int y, const std::string& text,
                  const std::string& hint = {});
+    // The same inside another control of the page (a panel, a scroll box).
+    Label& label(Control& parent, const std::string& name, int x, int y, const std::string& text,
+                 const std::string& hint = {});
+    // A label of fixed size (auto-size off) filling `bounds`; wrapped,
+    // aligned or restyled by the caller where the form says so.
+    Label& fixedLabel(const std::string& name, Rect bounds, const std::string& text);
     // A heading in bold.
     Label& heading(int x, int y, const std::string& text);
     // The page's red bold "!!!" error marker, hint display on.
@@ -134,6 +140,13 @@ protected:
                            Edit& target, std::vector<std::string> values);
     ComboBox& presetPicker(const std::string& name, Rect bounds, std::span<const Preset> presets,
                            Edit& target);
+
+    // A radio button inside `parent` (its siblings there form its group).
+    RadioButton& radioButton(Control& parent, const std::string& name, Rect bounds,
+                             const std::string& caption, bool checked);
+    // An invisible button whose caption is its name, as the form's hidden
+    // buttons are: something else runs their handler, never a click.
+    Button& hiddenButton(const std::string& name, Rect bounds = {0, 0, 75, 25});
 
     // A parameter selector owned by the page: its picture `imageName` (hand
     // cursor, by default the hint "Wybór parametru do obliczenia") whose click
