@@ -46,9 +46,22 @@ Edit& Page::resultField(const std::string& name, Rect bounds, const std::string&
 
 Label& Page::label(const std::string& name, int x, int y, const std::string& text,
                    const std::string& hint) {
-    Label& caption = add<Label>(name, {x, y, estimateTextWidth(text), kLabelHeight});
+    return label(sheet_, name, x, y, text, hint);
+}
+
+Label& Page::label(Control& parent, const std::string& name, int x, int y,
+                   const std::string& text, const std::string& hint) {
+    Label& caption =
+        addInside<Label>(parent, name, {x, y, estimateTextWidth(text), kLabelHeight});
     caption.setText(text);
     caption.setHint(hint);
+    return caption;
+}
+
+Label& Page::fixedLabel(const std::string& name, Rect bounds, const std::string& text) {
+    Label& caption = label(name, bounds.left, bounds.top, text);
+    caption.setAutoSize(false);
+    caption.setBounds(bounds);
     return caption;
 }
 
@@ -80,6 +93,46 @@ CheckBox& Page::checkBox(const std::string& name, Rect bounds, const std::string
     return box;
 }
 
+RadioButton& Page::radioButton(Control& parent, const std::string& name, Rect bounds,
+                               const std::string& caption, bool checked) {
+    RadioButton& radio = addInside<RadioButton>(parent, name, bounds);
+    radio.setText(caption);
+    radio.setChecked(checked);
+    return radio;
+}
+
+Button& Page::hiddenButton(const std::string& name, Rect bounds) {
+    Button& button = add<Button>(name, bounds);
+    button.setText(name);
+    button.setVisible(false);
+    return button;
+}
+
+ComboBox& Page::presetPicker(const std::string& name, Rect bounds,
+                             std::vector<std::string> items, Edit& target,
+                             std::vector<std::string> values) {
+    ComboBox& list = add<ComboBox>(name, bounds);
+    list.setStyle(ComboStyle::DropDownList);
+    list.setItems(std::move(items));
+    list.onChange = [&list, &target, values = std::move(values)] {
+        const int index = list.itemIndex();
+        if (index >= 0 && static_cast<std::size_t>(index) < values.size())
+            target.setText(values[static_cast<std::size_t>(index)]);
+        target.setFocus();
+    };
+    return list;
+}
+
+ComboBox& Page::presetPicker(const std::string& name, Rect bounds,
+                             std::span<const Preset> presets, Edit& target) {
+    std::vector<std::string> items, values;
+    for (const Preset& preset : presets) {
+        items.emplace_back(preset.item);
+        values.emplace_back(preset.value);
+    }
+    return presetPicker(name, bounds, std::move(items), target, std::move(values));
+}
+
 ParameterSelector& Page::selector(const std::string& imageName, Rect bounds,
                                   std::vector<Edit*> cycle,
                                   std::vector<std::vector<Edit*>> computedByMode,
@@ -94,10 +147,7 @@ ParameterSelector& Page::selector(const std::string& imageName, Rect bounds,
 
 void Page::calculation(const std::string& buttonName, std::initializer_list<Edit*> fields,
                        const std::function<void()>& run) {
-    Button& button = add<Button>(buttonName, {0, 0, 75, 25});
-    button.setText(buttonName);
-    button.setVisible(false);
-    button.onClick = run;
+    hiddenButton(buttonName).onClick = run;
     for (Edit* field : fields) field->onChange = run;
 }
 

@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,13 @@ private:
 
 // Changes some of a control's font properties.
 void restyle(Control& control, const FontChange& change);
+
+// One line of a preset list: what the list shows, and the text picking it
+// writes into the list's field.
+struct Preset {
+    const char* item;
+    const char* value;
+};
 
 inline constexpr const char* kSelectorHint = "Wybór parametru do obliczenia";
 
@@ -107,6 +115,12 @@ protected:
     // texts no code refers to.
     Label& label(const std::string& name, int x, int y, const std::string& text,
                  const std::string& hint = {});
+    // The same inside another control of the page (a panel, a scroll box).
+    Label& label(Control& parent, const std::string& name, int x, int y, const std::string& text,
+                 const std::string& hint = {});
+    // A label of fixed size (auto-size off) filling `bounds`; wrapped,
+    // aligned or restyled by the caller where the form says so.
+    Label& fixedLabel(const std::string& name, Rect bounds, const std::string& text);
     // A heading in bold.
     Label& heading(int x, int y, const std::string& text);
     // The page's red bold "!!!" error marker, hint display on.
@@ -117,6 +131,22 @@ protected:
     // A check box with its caption and state.
     CheckBox& checkBox(const std::string& name, Rect bounds, const std::string& caption,
                        bool checked);
+
+    // A drop-down list of presets beside its field: picking item i writes
+    // values[i] into `target` (which then recalculates by its own change) and
+    // moves the keyboard focus there; a pick with no value writes nothing.
+    // The page sets the item shown at start.
+    ComboBox& presetPicker(const std::string& name, Rect bounds, std::vector<std::string> items,
+                           Edit& target, std::vector<std::string> values);
+    ComboBox& presetPicker(const std::string& name, Rect bounds, std::span<const Preset> presets,
+                           Edit& target);
+
+    // A radio button inside `parent` (its siblings there form its group).
+    RadioButton& radioButton(Control& parent, const std::string& name, Rect bounds,
+                             const std::string& caption, bool checked);
+    // An invisible button whose caption is its name, as the form's hidden
+    // buttons are: something else runs their handler, never a click.
+    Button& hiddenButton(const std::string& name, Rect bounds = {0, 0, 75, 25});
 
     // A parameter selector owned by the page: its picture `imageName` (hand
     // cursor, by default the hint "Wybór parametru do obliczenia") whose click

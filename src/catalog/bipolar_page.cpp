@@ -19,7 +19,7 @@ BipolarPage::BipolarPage(Form& window, Control& sheet) : CataloguePage(window, s
     ComboBox& names = nameBox("cbtr_bip", {4, 22, 120, 21}, [this] { cbtr_bipChange(); });
     StringGrid& record = recordGrid("tr_bip2", {4, 46, 238, 290}, kColumns, 110, 124, 17);
     record.setScrollBars(ScrollBars::None);
-    fillButton("But_wstaw_tr_bip");
+    hiddenButton("But_wstaw_tr_bip");
     bipolars_ = std::make_unique<SearchableCatalogue>(masterTable("tr_bip"), names, record,
                                                       kColumns, bipolarRows());
 

@@ -52,17 +52,9 @@ StringGrid& CataloguePage::recordGrid(const std::string& name, Rect bounds, int 
     return grid;
 }
 
-void CataloguePage::fillButton(const std::string& name) {
-    auto& button = add<Button>(name, {0, 0, 75, 25});
-    button.setText(name);
-    button.setVisible(false);
-}
-
 Label& CataloguePage::credit(Rect bounds, std::string_view text) {
-    Label& source = label({}, bounds.left, bounds.top, std::string(text));
-    source.setAutoSize(false);
+    Label& source = fixedLabel({}, bounds, std::string(text));
     source.setWordWrap(true);
-    source.setBounds(bounds);
     restyle(source, FontChange().italic().size(kCreditPoints).color(clGray));
     return source;
 }

@@ -1,7 +1,9 @@
 // The base of the catalogue pages: the controls every searchable catalogue
 // puts on its page (title, count label, name box, record grid, the hidden
 // button of its fill), the source credit, and the master tables, which lie
-// hidden on the legend page and are found by name.
+// hidden on the legend page and are found by name. The hidden fill button is
+// named after the fill handler; the window's start-up runs the fill with its
+// scratch list, so the button itself is never pressed.
 #pragma once
 
 #include <span>
@@ -29,9 +31,6 @@ protected:
     // a value, the first row fixed, cells editable, in the face colour.
     StringGrid& recordGrid(const std::string& name, Rect bounds, int rows, int titleWidth,
                            int valueWidth, int rowHeight);
-    // The invisible button named after the fill handler; the window's start-up
-    // runs the fill with its scratch list, so the button itself is never pressed.
-    void fillButton(const std::string& name);
     // The small grey italic credit of the catalogue data, wrapped in its box.
     Label& credit(Rect bounds, std::string_view text);
     // The master table NAME from the legend page's hidden panel.

@@ -29,10 +29,7 @@ DiodePage::DiodePage(Form& window, Control& sheet) : Page(window, sheet) {
     auto& credit = label({}, 6, 364, "Dane: noty katalogowe producentów (Vishay, onsemi, Nexperia, ST)");
     restyle(credit, FontChange().color(clGray));
 
-    Button& fill = add<Button>("But_diody", {0, 0, 75, 25});
-    fill.setText("But_diody");
-    fill.setVisible(false);
-    fill.onClick = [this] { But_diodyClick(); };
+    hiddenButton("But_diody").onClick = [this] { But_diodyClick(); };
 }
 
 void DiodePage::But_diodyClick() {

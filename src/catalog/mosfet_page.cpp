@@ -44,7 +44,7 @@ MosfetPage::MosfetPage(Form& window, Control& sheet) : CataloguePage(window, she
     ComboBox& names = nameBox("cbtr_mos", {4, 22, 120, 21}, [this] { cbtr_mosChange(); });
     StringGrid& record = recordGrid("tr_mos2", {4, 46, 238, 290}, kColumns, 110, 124, 17);
     record.setScrollBars(ScrollBars::None);
-    fillButton("But_wstaw_tr_mos");
+    hiddenButton("But_wstaw_tr_mos");
     mosfets_ = std::make_unique<SearchableCatalogue>(masterTable("tr_mos"), names, record,
                                                      kColumns, mosfetRows());
 

@@ -24,7 +24,7 @@ TransformerPage::TransformerPage(Form& window, Control& sheet) : CataloguePage(w
     StringGrid& mainsRecord =
         recordGrid("tr_sieciowe2", {4, 28, 443, 50}, kMainsColumns, 134, 305, 15);
     mainsRecord.setScrollBars(ScrollBars::Vertical);
-    fillButton("But_wstaw_tr_sieciowe");
+    hiddenButton("But_wstaw_tr_sieciowe");
     mains_ = std::make_unique<SearchableCatalogue>(masterTable("tr_sieciowe"), mainsNames,
                                                    mainsRecord, kMainsColumns,
                                                    mainsTransformerRows());
@@ -38,7 +38,7 @@ TransformerPage::TransformerPage(Form& window, Control& sheet) : CataloguePage(w
         nameBox("cbtr_toroid", {264, 114, 110, 21}, [this] { cbtr_toroidChange(); });
     label({}, 264, 142, kInsulation);
     label({}, 264, 158, "P-W i P-R - 4,0kV (t=60s)");
-    fillButton("But_wstaw_tr_toroid");
+    hiddenButton("But_wstaw_tr_toroid");
     toroidal_ = std::make_unique<SearchableCatalogue>(masterTable("tr_toroid"), toroidalNames,
                                                       toroidalRecord, kToroidalColumns,
                                                       toroidalTransformerRows());
@@ -52,7 +52,7 @@ TransformerPage::TransformerPage(Form& window, Control& sheet) : CataloguePage(w
         nameBox("cbtr_glosn", {264, 218, 110, 21}, [this] { cbtr_glosnChange(); });
     label({}, 264, 246, kInsulation);
     label({}, 264, 262, "P-W i P-R - 2,0kV (t=60s)");
-    fillButton("But_wstaw_tr_glosn");
+    hiddenButton("But_wstaw_tr_glosn");
     speaker_ = std::make_unique<SearchableCatalogue>(masterTable("tr_glosn"), speakerNames,
                                                      speakerRecord, kSpeakerColumns,
                                                      speakerTransformerRows());

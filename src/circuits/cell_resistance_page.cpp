@@ -23,10 +23,7 @@ CellResistancePage::CellResistancePage(Form& window, Control& sheet) : Page(wind
     marker_ = &marker("Label513", kPictureLeft, 2);
 
     const auto caption = [&](int top, const char* text) {
-        Label& label = this->label({}, kCaptionLeft, top, text);
-        label.setAutoSize(false);
-        label.setWordWrap(true);
-        label.setBounds({kCaptionLeft, top, kCaptionWidth, 26});
+        fixedLabel({}, {kCaptionLeft, top, kCaptionWidth, 26}, text).setWordWrap(true);
     };
     openVoltage_ = &inputField("Edit80", {4, 22, 56, 21}, "12");
     caption(20, "E[V] - napięcie nieobciążonego ogniwa");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/calculator.h"
+#include "app/units.h"
 #include "circuits/core_coil_formulas.h"
 
 namespace vt {
@@ -10,7 +11,7 @@ namespace vt {
 namespace {
 
 // The formula takes L and AL in nanohenries.
-constexpr double kHenriesPerMicrohenry = 1e-6, kHenriesPerNanohenry = 1e-9;
+constexpr double kHenriesPerMicrohenry = kMicro, kHenriesPerNanohenry = 1e-9;
 
 std::string turnsText(Real nanohenries, Real alFactor) {
     return "z = " + roundedText(0, core_coil::turns(nanohenries, alFactor)) + "zw.";

@@ -8,13 +8,8 @@ namespace vt {
 
 namespace {
 
-struct Material {
-    const char* line;         // as the list shows it
-    const char* resistivity;  // what choosing it writes into the ρ field
-};
-
-// Glass shows a range and gives its lower end; rubber drops the "~".
-constexpr Material kMaterials[] = {
+// Materials and what choosing one writes into the ρ field. Glass shows a range and gives its lower end; rubber drops the "~".
+constexpr Preset kMaterials[] = {
     {"srebro, 1,59E-8", "1,59E-8"},
     {"miedź, 1,7E-8", "1,7E-8"},
     {"złoto, 2,44E-8", "2,44E-8"},
@@ -61,11 +56,10 @@ ResistancePage::ResistancePage(Form& window, Control& sheet) : Page(window, shee
     // The material list only makes sense while ρ is an input.
     selector_->afterClick = [this](int mode) { materials_->setEnabled(mode != kModeRho); };
 
-    materials_ = &add<ComboBox>("ComboBox5", {4, 122, kFieldLeft + kFieldWidth - 4, 21});
-    materials_->setStyle(ComboStyle::DropDownList);
+    materials_ = &presetPicker("ComboBox5", {4, 122, kFieldLeft + kFieldWidth - 4, 21},
+                               kMaterials, *resistivity_);
     materials_->setHint("wybrane materiały");
     materials_->setDropDownCount(kMaterialCount);
-    materials_->onChange = [this] { ComboBox5Change(); };
 
     picture({}, {kRightColumn, 24, 75, 54}, "resistance_wire.svg");
     picture({}, {kRightColumn, 82, 75, 38}, "resistance_section.svg");
@@ -139,7 +133,7 @@ std::optional<PageCalculation> ResistancePage::describe() const {
 
 void ResistancePage::refillMaterials() {
     materials_->clear();
-    for (const Material& material : kMaterials) materials_->addItem(material.line);
+    for (const Preset& material : kMaterials) materials_->addItem(material.item);
     materials_->setDropDownCount(kMaterialCount);
     materials_->setItemIndex(kCopper);
 }
@@ -191,11 +185,5 @@ void ResistancePage::showDiameter(Real crossSection) {
 }
 
 void ResistancePage::Image66Click() { selector_->click(); }
-
-void ResistancePage::ComboBox5Change() {
-    const int line = materials_->itemIndex();
-    if (line >= 0 && line < kMaterialCount) resistivity_->setText(kMaterials[line].resistivity);
-    resistivity_->setFocus();
-}
 
 }  // namespace vt

@@ -24,7 +24,6 @@ private:
     void But_opor_elektrycznyClick();
     // Next mode and recolouring only; mode 0 (R computed) at start.
     void Image66Click();
-    void ComboBox5Change();
 
     void showDiameter(Real crossSection);
 

@@ -61,11 +61,6 @@ ConverterPage::ConverterPage(Form& window, Control& sheet) : Page(window, sheet)
     status_->setColor(clMoneyGreen);
     status_->setText("OK");
 
-    auto caption = [&](int x, int y, const char* text) {
-        Label& label = addInside<Label>(options, "", {x, y + 3, estimateTextWidth(text), kLabelHeight});
-        label.setText(text);
-        return &label;
-    };
     auto field = [&](const char* name, Rect bounds, const char* text) {
         Edit& edit = addInside<Edit>(options, name, bounds);
         edit.setText(text);
@@ -73,15 +68,15 @@ ConverterPage::ConverterPage(Form& window, Control& sheet) : Page(window, sheet)
     };
 
     int y = 29;
-    caption(2, y, "Delimiter:");
+    label(options, {}, 2, y + 3, "Delimiter:");
     delimiter_ = field("Edit78", {56, y, 24, kFieldHeight}, ",");
-    caption(96, y, "Separator tekstu:");
+    label(options, {}, 96, y + 3, "Separator tekstu:");
     Edit* quote = field("Edit77", {190, y, 24, kFieldHeight}, "\"");
     quote->setColor(clBtnFace);
     quote->setReadOnly(true);
 
     y += kRowHeight + 1;
-    caption(2, y, "Ilość kolumn:");
+    label(options, {}, 2, y + 3, "Ilość kolumn:");
     columns_ = field("Edit76", {76, y, 40, kFieldHeight}, "10");
     columns_->onChange = [this] {
         // The arrows step from the number the user typed, as the field's
@@ -103,17 +98,14 @@ ConverterPage::ConverterPage(Form& window, Control& sheet) : Page(window, sheet)
     rowCount_->setText("Ilość wierszy: ---");
 
     y += 14;
-    caption(2, y, "Nazwa StringGrida:");
+    label(options, {}, 2, y + 3, "Nazwa StringGrida:");
     gridName_ = field("Edit79", {106, y, 130, kFieldHeight}, "sg");
 
     y += kRowHeight + 1;
-    byRows_ = &addInside<RadioButton>(options, "RadioButton4", {2, y, kOptionsWidth - 4, 16});
-    byRows_->setText(kByRowsCaption);
-    byRows_->setChecked(true);
+    byRows_ = &radioButton(options, "RadioButton4", {2, y, kOptionsWidth - 4, 16}, kByRowsCaption,
+                           true);
     y += 16;
-    RadioButton& byColumns =
-        addInside<RadioButton>(options, "RadioButton5", {2, y, kOptionsWidth - 4, 16});
-    byColumns.setText(kByColumnsCaption);
+    radioButton(options, "RadioButton5", {2, y, kOptionsWidth - 4, 16}, kByColumnsCaption, false);
 
     auto button = [&](const char* name, Rect bounds, const char* text, void (ConverterPage::*handler)()) {
         Button& b = addInside<Button>(options, name, bounds);

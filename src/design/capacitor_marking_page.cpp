@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/failures.h"
+#include "app/units.h"
 #include "design/capacitor_marking.h"
 #include "design/description_parts.h"
 #include "design/value_text.h"
@@ -149,7 +150,7 @@ std::optional<PageCalculation> CapacitorMarkingPage::describe() const {
         textField("ccMarking", FieldRole::Input, "Oznaczenie:"),
         {"ccPicofarads", FieldRole::Result, Quantity::Capacitance, "pF", 1e-12, "Pojemność:"},
         {"ccNanofarads", FieldRole::Result, Quantity::Capacitance, "nF", 1e-9, "Pojemność:"},
-        {"ccMicrofarads", FieldRole::Result, Quantity::Capacitance, "µF", 1e-6, "Pojemność:"},
+        {"ccMicrofarads", FieldRole::Result, Quantity::Capacitance, "µF", kMicro, "Pojemność:"},
         textField("ccTolerance", FieldRole::Result, "Tolerancja:"),
         textField("ccVoltage", FieldRole::Result, "Napięcie:"),
         textField("ccValue", FieldRole::Input, "Pojemność:"),

@@ -9,6 +9,7 @@
 #include "app/calculator.h"
 #include "app/float_to_int.h"
 #include "app/numtext.h"
+#include "app/units.h"
 #include "design/description_parts.h"
 #include "design/series_match.h"
 #include "design/series_values.h"
@@ -57,7 +58,7 @@ std::string currentText(double amps) {
         double scale;
         const char* name;
     };
-    static const Unit kUnits[] = {{1, "A"}, {1e-3, "mA"}, {1e-6, "\xC2\xB5" "A"}, {1e-9, "nA"}};
+    static const Unit kUnits[] = {{1, "A"}, {1e-3, "mA"}, {kMicro, "\xC2\xB5" "A"}, {1e-9, "nA"}};
     const Unit* unit = &kUnits[3];
     for (const Unit& u : kUnits)
         if (figures >= u.scale) {

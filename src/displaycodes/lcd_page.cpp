@@ -103,10 +103,7 @@ LcdPage::LcdPage(Form& window, Control& sheet) : Page(window, sheet) {
     left.setStretch(true);
     right.setStretch(true);
 
-    Button& hidden = add<Button>("But_znakLCD", {kEditorLeft, kEditorTop + 250, 75, 25});
-    hidden.setText("But_znakLCD");
-    hidden.setVisible(false);
-    hidden.onClick = [this] { But_znakLCDClick(); };
+    hiddenButton("But_znakLCD", {kEditorLeft, kEditorTop + 250, 75, 25}).onClick = [this] { But_znakLCDClick(); };
 }
 
 void LcdPage::start() {

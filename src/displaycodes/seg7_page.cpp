@@ -127,10 +127,7 @@ Seg7Page::Seg7Page(Form& window, Control& sheet) : Page(window, sheet) {
         return CellStyle{col == 2 || col == 4 ? clWhite : clBtnFace, clBlack, false};
     };
 
-    Button& hidden = add<Button>("But_seg7_", {kTableLeft, kTableTop, 75, 25});
-    hidden.setText("But_seg7_");
-    hidden.setVisible(false);
-    hidden.onClick = [this] { But_seg7_Click(); };
+    hiddenButton("But_seg7_", {kTableLeft, kTableTop, 75, 25}).onClick = [this] { But_seg7_Click(); };
 }
 
 void Seg7Page::start() {

@@ -4,13 +4,13 @@
 
 #include "app/calculator.h"
 #include "app/failures.h"
+#include "app/libmath.h"
 
 namespace vt::coil_wire {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoPi = 2 * Pi;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ Real Winding::wireLength() const {
 
 // The wire's cross-section [cm²] times its length [cm] times the density.
 Real copperMass(Real d, Real length) {
-    return Sqr(d * 0.05) * kPi * (length * 0.1) * kCopperDensity;
+    return Sqr(d * 0.05) * Pi * (length * 0.1) * kCopperDensity;
 }
 
 // Each larger unit replaces the text of the smaller one, as the value passes

@@ -1,8 +1,8 @@
 #include "mechanics/geometry_page.h"
 
-#include <numbers>
 #include <string>
 
+#include "app/libmath.h"
 #include "mechanics/geometry_formulas.h"
 
 namespace vt {
@@ -89,7 +89,7 @@ GeometryPage::GeometryPage(Form& window, Control& sheet) : Page(window, sheet) {
 // The page names no unit: its lengths may be in any one unit, the areas and
 // volumes then in its square and cube. They are described in metres.
 std::optional<PageCalculation> GeometryPage::describe() const {
-    constexpr double kDegree = std::numbers::pi / 180;
+    constexpr double kDegree = Pi / 180;
     PageCalculation calculation;
     calculation.fields = {
         {"Edit98", FieldRole::Input, Quantity::Length, "", 1, "a"},

@@ -1,12 +1,13 @@
 #include "mechanics/motor_formulas.h"
 
+#include "app/libmath.h"
+
 namespace vt::motor {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kOneOverTwoPi = 0.15915494309189535;
+constexpr double kTwoPi = 2 * Pi;
+constexpr double kOneOverTwoPi = 1 / (2 * Pi);
 constexpr double kOneThirtieth = 1.0 / 30;
 constexpr double kGravity = 9.81;
 constexpr double kMilli = 0.001;
@@ -18,7 +19,7 @@ constexpr double kKilogramSquareMetres = 1e-7;
 constexpr double kPiSteelDensity = 24661.502330679876;
 
 // Angular speed in rad/s of a shaft turning at `rpm`.
-Real angularSpeed(Real rpm) { return kPi * rpm * kOneThirtieth; }
+Real angularSpeed(Real rpm) { return Pi * rpm * kOneThirtieth; }
 
 }  // namespace
 

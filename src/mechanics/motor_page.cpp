@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/result_text.h"
 #include "mechanics/motor_formulas.h"
 
 namespace vt {
@@ -21,11 +22,6 @@ constexpr double kMilli = 1e-3;             // L, d and p are in mm
 constexpr double kMetresPerMinute = 1.0 / 60;  // v
 constexpr double kGramSquareCm = 1e-7;      // Ms, in kg·m²
 
-struct Preset {
-    const char* item;
-    const char* value;
-};
-
 constexpr Preset kFrictions[] = {
     {"stal/stal - 0,1", "0,1"},          {"stal/żeliwo - 0,15", "0,15"},
     {"stal/brąz - 0,1", "0,1"},          {"stal/tw.sztuczne - 0,15", "0,15"},
@@ -37,29 +33,13 @@ constexpr Preset kEfficiencies[] = {
     {"śruba kulowa - 0,9", "0,9"},
 };
 
-// A result between its blanks: " 0,422 ", " 11 ", " 1440obr/min ".
-std::string blankBefore(std::string text, const char* tail = " ") {
-    text.insert(text.begin(), ' ');
-    text += tail;
-    return text;
-}
-
 int row(int index) { return kFirstRow + index * kRowPitch; }
 
 // A result as its label shows it: " 0,422 ".
 std::string resultText(Real value) { return blankBefore(roundedText(kDigits, value)); }
 
-template <size_t N>
-std::vector<std::string> itemsOf(const Preset (&presets)[N]) {
-    std::vector<std::string> items;
-    for (const Preset& preset : presets) items.emplace_back(preset.item);
-    return items;
-}
-
-// A fixed list of presets on a grey ground.
-void presetList(ComboBox& list, std::vector<std::string> items, int selected) {
-    list.setStyle(ComboStyle::DropDownList);
-    list.setItems(std::move(items));
+// A preset list on a grey ground, `selected` shown at start.
+void greyList(ComboBox& list, int selected) {
     list.setItemIndex(selected);
     list.setColor(clBtnFace);
 }
@@ -94,13 +74,15 @@ MotorPage::MotorPage(Form& window, Control& sheet) : Page(window, sheet) {
     caption(2, "t1=t2[s] - czas przyspieszania/hamowania");
     friction_ = field("Edit90", 3, "0,15");
     caption(3, "µ - współczynnik tarcia prowadnic");
-    frictions_ = &add<ComboBox>("ComboBox15", {kListLeft, row(3), kListWidth, kFieldHeight + 1});
-    presetList(*frictions_, itemsOf(kFrictions), 3);
+    greyList(presetPicker("ComboBox15", {kListLeft, row(3), kListWidth, kFieldHeight + 1},
+                          kFrictions, *friction_),
+             3);
     efficiency_ = field("Edit91", 4, "0,9");
     caption(4, "η");
     caption(4, "- sprawność ukł. śruba-nakrętka", kTextLeft + 10);
-    efficiencies_ = &add<ComboBox>("ComboBox16", {kListLeft, row(4), kListWidth, kFieldHeight + 1});
-    presetList(*efficiencies_, itemsOf(kEfficiencies), 2);
+    greyList(presetPicker("ComboBox16", {kListLeft, row(4), kListWidth, kFieldHeight + 1},
+                          kEfficiencies, *efficiency_),
+             2);
     mass_ = field("Edit88", 5, "50");
     caption(5, "m[kg] - masa stołu");
     cuttingForce_ = field("Edit89", 6, "400");
@@ -116,9 +98,6 @@ MotorPage::MotorPage(Form& window, Control& sheet) : Page(window, sheet) {
     caption(10, "d[mm] - średnica śruby");
     pitch_ = field("Edit94", 11, "5");
     caption(11, "p[mm/obr] - skok śruby");
-
-    frictions_->onChange = [this] { ComboBox15Change(); };
-    efficiencies_->onChange = [this] { ComboBox16Change(); };
 
     picture({}, {262, 4, 187, 54}, "motor_profile.svg");
     picture({}, {262, 160, 187, 76}, "motor_drive.svg");
@@ -187,16 +166,6 @@ std::optional<PageCalculation> MotorPage::describe() const {
         return out;
     };
     return calculation;
-}
-
-void MotorPage::ComboBox15Change() {
-    friction_->setText(kFrictions[static_cast<size_t>(frictions_->itemIndex())].value);
-    friction_->setFocus();
-}
-
-void MotorPage::ComboBox16Change() {
-    efficiency_->setText(kEfficiencies[static_cast<size_t>(efficiencies_->itemIndex())].value);
-    efficiency_->setFocus();
 }
 
 // Both results are written only once both are known: a failure leaves the

@@ -18,10 +18,6 @@ private:
     // The calculation, run by every field's change and the hidden button.
     // Not run at start: the form's results match its inputs.
     void But_silnik_posuwClick();
-    // A preset picked from a list goes into its field (which then
-    // recalculates) and the keyboard focus follows it there.
-    void ComboBox15Change();
-    void ComboBox16Change();
 
     Edit* safety_ = nullptr;        // Edit97, X
     Edit* speed_ = nullptr;         // Edit86, v [m/min]
@@ -35,8 +31,6 @@ private:
     Edit* screwLength_ = nullptr;   // Edit92, L [mm]
     Edit* screwDiameter_ = nullptr; // Edit93, d [mm]
     Edit* pitch_ = nullptr;         // Edit94, p [mm/obr]
-    ComboBox* frictions_ = nullptr;    // ComboBox15
-    ComboBox* efficiencies_ = nullptr; // ComboBox16
     Label* torque_ = nullptr;  // Label589, M [N·m]
     Label* power_ = nullptr;   // Label590, P [W]
     Label* marker_ = nullptr;  // Label591

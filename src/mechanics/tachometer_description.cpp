@@ -2,10 +2,10 @@
 // formulas the page's But_obrClick runs, in the same order, without the
 // texts, colours and the picture.
 #include <cstdint>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "app/libmath.h"
 #include "mechanics/tachometer_formulas.h"
 #include "mechanics/tachometer_page.h"
 
@@ -13,7 +13,7 @@ namespace vt {
 
 namespace {
 constexpr double kMilli = 1e-3;                       // the sizes are in mm
-constexpr double kRevolution = 2 * std::numbers::pi;  // ω is in obr/s
+constexpr double kRevolution = 2 * Pi;  // ω is in obr/s
 constexpr std::size_t kTeethFromSpeed = 0;            // CheckBox6 checked
 }  // namespace
 

@@ -1,12 +1,13 @@
 #include "mechanics/tachometer_formulas.h"
 
+#include "app/libmath.h"
+
 namespace vt::tachometer {
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 }  // namespace
 
-Real circumference(Real disc) { return kPi * disc; }
+Real circumference(Real disc) { return Pi * disc; }
 
 ToothCount teethForSpeed(Real perimeter, Real sensor, Real frequency, Real speed) {
     Real needed = perimeter * speed / frequency;
@@ -33,7 +34,7 @@ Real toothHeight(Real range) { return 3 * range; }
 
 Real sensorDistance(Real range, Real material) { return 0.5 * range * material; }
 
-Real peripheralSpeed(Real speed, Real disc) { return kPi * speed * disc / 1000; }
+Real peripheralSpeed(Real speed, Real disc) { return Pi * speed * disc / 1000; }
 
 bool isSound(Real frequency, Real speed, Real exactTeeth, Real tooth, Real sensor) {
     return frequency >= 3 * speed && exactTeeth >= 1 && tooth >= sensor;

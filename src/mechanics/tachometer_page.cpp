@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/result_text.h"
 #include "mechanics/tachometer_formulas.h"
 
 namespace vt {
@@ -19,24 +20,13 @@ constexpr int kResultHeight = 14;
 
 constexpr const char* kDashes = "--- ";
 
-struct Material {
-    const char* item;
-    const char* factor;
-};
-
-constexpr Material kMaterials[] = {
+// The disc's material and its correction factor k.
+constexpr Preset kMaterials[] = {
     {"1,0·Sn stal St37", "1,0"},
     {"0,9·Sn chrom, nikiel", "0,9"},
     {"0,5·Sn mosiądz", "0,5"},
     {"0,4·Sn Cu, Al", "0,4"},
 };
-
-// A result between its blanks: " 0,422 ", " 11 ", " 1440obr/min ".
-std::string blankBefore(std::string text, const char* tail = " ") {
-    text.insert(text.begin(), ' ');
-    text += tail;
-    return text;
-}
 
 int row(int index) { return kFirstRow + index * kRowPitch; }
 
@@ -75,14 +65,8 @@ TachometerPage::TachometerPage(Form& window, Control& sheet) : Page(window, shee
     material_ = &inputField("Edit71", {2, row(6), kFieldWidth, kFieldHeight}, "1",
                             "k - współczynnik korekcyjny dla materiału tarczy");
     label({}, 46, row(6) + 3, "k - wsp.");
-    materials_ = &add<ComboBox>("ComboBox14", {92, row(6), 128, 21});
-    std::vector<std::string> items;
-    for (const Material& m : kMaterials) items.emplace_back(m.item);
-    materials_->setStyle(ComboStyle::DropDownList);
-    materials_->setItems(items);
-    materials_->setItemIndex(0);
+    presetPicker("ComboBox14", {92, row(6), 128, 21}, kMaterials, *material_).setItemIndex(0);
     teethComputed_->onClick = [this] { CheckBox6Click(); };
-    materials_->onChange = [this] { ComboBox14Change(); };
 
     picture({}, {262, 18, 187, 100}, "tachometer.svg");
     label({}, 264, 122, "a=π·ω·D/f ");
@@ -137,11 +121,6 @@ void TachometerPage::CheckBox6Click() {
     setComputed(*teeth_, computed);
     setComputed(*speed_, !computed);
     But_obrClick();
-}
-
-void TachometerPage::ComboBox14Change() {
-    material_->setText(kMaterials[static_cast<size_t>(materials_->itemIndex())].factor);
-    material_->setFocus();
 }
 
 void TachometerPage::colourResults(TColor colour) {

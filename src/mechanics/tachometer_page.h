@@ -27,9 +27,6 @@ private:
     // Who sets z: checked, the page computes the teeth from ω; unchecked,
     // the user types them and the page computes ω.
     void CheckBox6Click();
-    // A material's correction factor goes into k (which then recalculates)
-    // and the keyboard focus follows it there.
-    void ComboBox14Change();
 
     // A run that failed: dashes for every size, no picture; the colours stay.
     void showFailure();
@@ -46,7 +43,6 @@ private:
     Edit* range_ = nullptr;      // Edit70, Sn [mm]
     Edit* material_ = nullptr;   // Edit71, k
     CheckBox* teethComputed_ = nullptr;  // CheckBox6
-    ComboBox* materials_ = nullptr;      // ComboBox14
 
     Label* tooth_ = nullptr;       // Label448, a [mm]
     Label* gap_ = nullptr;         // Label450, b [mm]

@@ -60,6 +60,13 @@ private:
     QAbstractButton* button_;
 };
 
+// A check box's or radio button's caption and state as the model holds them.
+void showToggle(QAbstractButton& widget, const std::string& caption, bool checked) {
+    const QString text = toQString(caption);
+    if (widget.text() != text) widget.setText(text);
+    widget.setChecked(checked);
+}
+
 }  // namespace
 
 // ---- Combo box
@@ -171,11 +178,7 @@ CheckBoxView::CheckBoxView(ViewHost& host, CheckBox& box, QWidget* parent)
     new EnterClicks(widget_);
 }
 
-void CheckBoxView::syncContent() {
-    const QString text = toQString(box_.text());
-    if (widget_->text() != text) widget_->setText(text);
-    widget_->setChecked(box_.checked());
-}
+void CheckBoxView::syncContent() { showToggle(*widget_, box_.text(), box_.checked()); }
 
 RadioButtonView::RadioButtonView(ViewHost& host, RadioButton& radio, QWidget* parent)
     : ControlView(host, radio, new QRadioButton(parent)), radio_(radio),
@@ -187,11 +190,7 @@ RadioButtonView::RadioButtonView(ViewHost& host, RadioButton& radio, QWidget* pa
     new EnterClicks(widget_);
 }
 
-void RadioButtonView::syncContent() {
-    const QString text = toQString(radio_.text());
-    if (widget_->text() != text) widget_->setText(text);
-    widget_->setChecked(radio_.checked());
-}
+void RadioButtonView::syncContent() { showToggle(*widget_, radio_.text(), radio_.checked()); }
 
 // ---- Track bar
 

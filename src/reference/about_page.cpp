@@ -39,10 +39,7 @@ AboutPage::AboutPage(Form& window, Control& sheet) : Page(window, sheet) {
     about_->setReadOnly(true);
     about_->setColor(clBtnFace);
 
-    Button& fill = add<Button>("But_licencja", {0, 0, 75, 25});
-    fill.setText("But_licencja");
-    fill.setVisible(false);
-    fill.onClick = [this] { But_licencjaClick(); };
+    hiddenButton("But_licencja").onClick = [this] { But_licencjaClick(); };
 
     Image& sample =
         picture("Image261", {4, 184, 24, 24}, "selector.svg", "Wybór parametru do obliczenia");
@@ -55,12 +52,10 @@ AboutPage::AboutPage(Form& window, Control& sheet) : Page(window, sheet) {
     label({}, 48, 216, "- oprócz innych, istotniejszy wynik");
 
     restyle(label("Label597", 6, 236, "!!!"), FontChange().bold().color(clRed));
-    Label& meaning = label({}, 30, 236,
-                           "- oznacza błędne dane, generujące dziwny wynik, lub wprowadzono dane "
-                           "w złym formacie, np. tekst zamiast liczby");
-    meaning.setAutoSize(false);
+    Label& meaning = fixedLabel({}, {30, 236, 416, 30},
+                                "- oznacza błędne dane, generujące dziwny wynik, lub wprowadzono "
+                                "dane w złym formacie, np. tekst zamiast liczby");
     meaning.setWordWrap(true);
-    meaning.setBounds({30, 236, 416, 30});
 
     Panel& masters = add<Panel>("Panel67", {4, 272, 440, 80});
     masters.setVisible(false);

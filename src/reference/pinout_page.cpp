@@ -54,10 +54,8 @@ void PinoutPage::chip(int top, const char* name, const std::vector<const char*>&
 }
 
 Label& PinoutPage::alignedLabel(int x, int y, int width, const char* text, Alignment alignment) {
-    Label& caption = label({}, x, y, text);
-    caption.setAutoSize(false);
+    Label& caption = fixedLabel({}, {x, y, width, kTextHeight}, text);
     caption.setAlignment(alignment);
-    caption.setBounds({x, y, width, kTextHeight});
     restyle(caption, FontChange().size(7));
     return caption;
 }

@@ -30,13 +30,12 @@ constexpr Winding kSecondaries[] = {
 
 TransformerLeadsPage::TransformerLeadsPage(Form& window, Control& sheet) : Page(window, sheet) {
     restyle(heading(4, 2, "Kod kolorowy wyprowadzeń uzwojeń transformatorów"), FontChange().size(7));
-    Label& rule = label({}, 4, 17,
-                        "Uzwojenie pierwotne typowo ma wyprowadzenia w kolorze izolacji czarnym, "
-                        "uzwojenie wtórne w zielonym jeśli jest obniżone napięcie, na czerwono "
-                        "jeśli wyższe niż pierwotne. Odczepy mają kolor uzwojenia plus kolor żółty.");
-    rule.setAutoSize(false);
+    Label& rule = fixedLabel({}, {4, 17, 274, 56},
+                             "Uzwojenie pierwotne typowo ma wyprowadzenia w kolorze izolacji "
+                             "czarnym, uzwojenie wtórne w zielonym jeśli jest obniżone napięcie, "
+                             "na czerwono jeśli wyższe niż pierwotne. Odczepy mają kolor "
+                             "uzwojenia plus kolor żółty.");
     rule.setWordWrap(true);
-    rule.setBounds({4, 17, 274, 56});
     restyle(rule, FontChange().size(7));
 
     picture({}, {kPictureLeft, kPictureTop, 170, 180}, "transformer_leads.svg");
@@ -60,10 +59,8 @@ TransformerLeadsPage::TransformerLeadsPage(Form& window, Control& sheet) : Page(
 void TransformerLeadsPage::leadName(int x, int y, int width, const char* colour,
                                     Alignment alignment) {
     const int top = kPictureTop + y - kNameHeight / 2;
-    Label& name = label({}, x, top, colour);
-    name.setAutoSize(false);
+    Label& name = fixedLabel({}, {x, top, width, kNameHeight}, colour);
     name.setAlignment(alignment);
-    name.setBounds({x, top, width, kNameHeight});
     restyle(name, FontChange().size(7).color(clGray));
 }
 

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/failures.h"
@@ -70,30 +70,27 @@ AvrTimerPage::AvrTimerPage(Form& window, Control& sheet) : Page(window, sheet) {
 
     label({}, 6, 142, "p - preskaler");
     prescaler_ = &inputField("Edit83", {kFieldLeft, 138, kFieldWidth, 21}, "256");
-    prescalers_ = &add<ComboBox>("ComboBox2", {kListLeft, 138, kListWidth, 21});
+    ComboBox& prescalers = presetPicker("ComboBox2", {kListLeft, 138, kListWidth, 21},
+                                        kPrescalers, *prescaler_, kPrescalers);
 
     label({}, 6, 166, "f - częstotliwość [Hz]");
     crystal_ = &inputField("Edit84", {kFieldLeft, 162, kFieldWidth, 21}, "4000000");
-    crystals_ = &add<ComboBox>("ComboBox3", {kListLeft, 162, kListWidth, 21});
+    ComboBox& crystals = presetPicker("ComboBox3", {kListLeft, 162, kListWidth, 21}, kCrystals,
+                                      *crystal_, kCrystals);
 
     label({}, 6, 190, "T - timer");
     timerSize_ = &inputField("Edit85", {kFieldLeft, 186, kFieldWidth, 21}, "65536");
-    timers_ = &add<ComboBox>("ComboBox4", {kListLeft - 60, 210, kListWidth + 60, 21});
+    ComboBox& timers = presetPicker("ComboBox4", {kListLeft - 60, 210, kListWidth + 60, 21},
+                                    kTimers, *timerSize_, kTimerSizes);
 
-    for (auto [list, items, index] : {std::tuple{prescalers_, &kPrescalers, 3},
-                                      std::tuple{crystals_, &kCrystals, 1},
-                                      std::tuple{timers_, &kTimers, 1}}) {
-        list->setStyle(ComboStyle::DropDownList);
-        list->setItems(*items);
+    for (auto [list, index] : {std::pair{&prescalers, 3}, std::pair{&crystals, 1},
+                               std::pair{&timers, 1}}) {
         list->setItemIndex(index);
         list->setColor(clBtnFace);
     }
-    prescalers_->setHint("Preskaler");
-    crystals_->setHint("Kwarc");
-    crystals_->setDropDownCount(static_cast<int>(kCrystals.size()));
-    prescalers_->onChange = [this] { ComboBox2Change(); };
-    crystals_->onChange = [this] { ComboBox3Change(); };
-    timers_->onChange = [this] { ComboBox4Change(); };
+    prescalers.setHint("Preskaler");
+    crystals.setHint("Kwarc");
+    crystals.setDropDownCount(static_cast<int>(kCrystals.size()));
 
     label({}, 6, 242, "n - Ilość przepełnień Timera");
     overflows_ = &resultLabel(label("Label125", kResultLeft, 240, "1"));
@@ -140,21 +137,6 @@ std::optional<PageCalculation> AvrTimerPage::describe() const {
         return out;
     };
     return calculation;
-}
-
-void AvrTimerPage::ComboBox2Change() {
-    prescaler_->setText(kPrescalers[static_cast<size_t>(prescalers_->itemIndex())]);
-    prescaler_->setFocus();
-}
-
-void AvrTimerPage::ComboBox3Change() {
-    crystal_->setText(kCrystals[static_cast<size_t>(crystals_->itemIndex())]);
-    crystal_->setFocus();
-}
-
-void AvrTimerPage::ComboBox4Change() {
-    timerSize_->setText(kTimerSizes[static_cast<size_t>(timers_->itemIndex())]);
-    timerSize_->setFocus();
 }
 
 // The bar refuses a negative timer size (a maximum below its minimum 0),

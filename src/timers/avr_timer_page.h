@@ -19,19 +19,10 @@ public:
     void But_avrClick();
 
 private:
-    // A value picked from a drop-down list goes into its field (which then
-    // recalculates) and the keyboard focus follows it there.
-    void ComboBox2Change();
-    void ComboBox3Change();
-    void ComboBox4Change();
-
     Edit* time_ = nullptr;        // Edit11, t [ms]
     Edit* prescaler_ = nullptr;   // Edit83, p
     Edit* crystal_ = nullptr;     // Edit84, f [Hz]
     Edit* timerSize_ = nullptr;   // Edit85, T, counts per overflow
-    ComboBox* prescalers_ = nullptr;  // ComboBox2
-    ComboBox* crystals_ = nullptr;    // ComboBox3
-    ComboBox* timers_ = nullptr;      // ComboBox4
     Label* overflows_ = nullptr;  // Label125, n
     Label* start_ = nullptr;      // Label127, x
     Label* ratio_ = nullptr;      // Label122, x / T

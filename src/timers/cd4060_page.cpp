@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/grid_text.h"
+#include "app/units.h"
 #include "timers/cd4060_formulas.h"
 
 namespace vt {
@@ -17,8 +18,6 @@ constexpr int kOutputRows = 10;  // Q14 … Q4, the outputs the chip brings out
 // Column texts of the table's fixed columns: output Qn divides by 2^n.
 constexpr const char* kOutputNames = "Q,Q14,Q13,Q12,Q10,Q9,Q8,Q7,Q6,Q5,Q4";
 constexpr const char* kDividers = "P,16384,8192,4096,1024,512,256,128,64,32,16";
-
-constexpr double kMicro = 1e-6;
 
 std::string periodText(int digits, Real period) { return "T=" + roundedText(digits, period) + "s"; }
 

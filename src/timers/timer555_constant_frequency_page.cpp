@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "app/units.h"
 #include "timers/timer555_formulas.h"
 
 namespace vt {
 
 namespace {
-constexpr double kMicro = 1e-6;  // the field holds µF
 constexpr int kFieldStep = 26;
 constexpr int kResultStep = 16;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/calculator.h"
+#include "app/units.h"
 
 namespace vt {
 
@@ -14,7 +15,6 @@ constexpr Rect kPicture{166, 242, 76, 41};
 constexpr Rect kBar{258, 232, 16, 100};
 constexpr int kPeriodLabels = 290;
 constexpr int kPeriodLabelStep = 16;
-constexpr double kMicro = 1e-6;  // the field holds µF
 }  // namespace
 
 void Timer555DutyPage::buildForm(const Names& names, const timer555::DutyWiring& wiring,

@@ -1,12 +1,9 @@
 #include "timers/timer555_mono_page.h"
 
+#include "app/units.h"
 #include "timers/timer555_formulas.h"
 
 namespace vt {
-
-namespace {
-constexpr double kMicro = 1e-6;  // the field holds µF
-}  // namespace
 
 // The schematic (timer555_mono.svg, drawn 1:1) leaves a column on its left
 // for the fields, each beside its part; a trigger example sits at the bottom.

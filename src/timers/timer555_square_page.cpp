@@ -1,13 +1,10 @@
 #include "timers/timer555_square_page.h"
 
+#include "app/units.h"
 #include "timers/timer555_duty_page.h"
 #include "timers/timer555_formulas.h"
 
 namespace vt {
-
-namespace {
-constexpr double kMicro = 1e-6;  // the field holds µF
-}  // namespace
 
 // The schematic (timer555_square.svg, drawn 1:1) leaves a column on its left
 // for R and C, each beside its part; f and the period sit below it.
