@@ -1,7 +1,9 @@
 #include "controls/choice_controls.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "controls/combo_typing.h"
 #include "controls/failure.h"
 #include "controls/form.h"
 
@@ -27,6 +29,7 @@ void ComboBox::clear() {
     items_.clear();
     itemIndex_ = -1;
     text_.clear();
+    characters_ = 0;
     selStart_ = selLength_ = 0;
     changed();
 }
@@ -35,26 +38,38 @@ void ComboBox::setItemIndex(int index) {
     if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
     itemIndex_ = index;
     text_ = index >= 0 ? items_[static_cast<size_t>(index)] : std::string();
+    characters_ = characterCount(text_);
     selStart_ = 0;
-    selLength_ = characterCount(text_);
+    selLength_ = characters_;
     changed();
+}
+
+void ComboBox::setText(const std::string& text) {
+    if (text_ == text) return;
+    Control::setText(text);
+    characters_ = characterCount(text_);
 }
 
 void ComboBox::setSelection(int start, int length) {
-    const int textLength = characterCount(text_);
-    selStart_ = std::clamp(start, 0, textLength);
-    selLength_ = std::clamp(length, 0, textLength - selStart_);
+    selStart_ = std::clamp(start, 0, characters_);
+    selLength_ = std::clamp(length, 0, characters_ - selStart_);
     changed();
 }
 
-ComboEdit ComboBox::editState() const { return {text_, selStart_, selLength_, itemIndex_}; }
-
-void ComboBox::setEditState(const ComboEdit& state) {
-    text_ = state.text;
-    itemIndex_ = state.itemIndex >= 0 && state.itemIndex < static_cast<int>(items_.size())
-                     ? state.itemIndex
-                     : -1;
-    setSelection(state.selStart, state.selLength);
+bool ComboBox::typeKey(const std::string& key) {
+    // The text moves into the edit and back, never copied.
+    ComboEdit edit{std::move(text_), selStart_, selLength_, itemIndex_};
+    bool reported = false;
+    try {
+        reported = applyComboKey(items_, edit, characters_, key);
+    } catch (...) {
+        text_ = std::move(edit.text);  // left as it was
+        throw;
+    }
+    text_ = std::move(edit.text);
+    itemIndex_ = edit.itemIndex;
+    setSelection(edit.selStart, edit.selLength);
+    return reported;
 }
 
 void ComboBox::setStyle(ComboStyle style) {

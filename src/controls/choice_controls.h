@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "controls/combo_typing.h"
 #include "controls/control.h"
 
 namespace vt {
@@ -37,9 +36,13 @@ public:
     int selLength() const { return selLength_; }
     // The user moves the caret or highlights a part (kept within the text).
     void setSelection(int start, int length);
-    // Text, highlighted part and selected item at once, as typing leaves them.
-    ComboEdit editState() const;
-    void setEditState(const ComboEdit& state);
+    // A key the user types, by the name-box rules (controls/combo_typing.h),
+    // applied to the text where it stands; no event. Returns whether the key
+    // is a change that onChange hears of.
+    bool typeKey(const std::string& key);
+
+    // As for every control; the box counts the new text's characters.
+    void setText(const std::string& text) override;
 
     ComboStyle style() const { return style_; }
     void setStyle(ComboStyle style);
@@ -53,6 +56,9 @@ public:
 
 private:
     std::vector<std::string> items_;
+    // Characters of the text, kept so that a key typed at the end of a long
+    // text does not count it again.
+    int characters_ = 0;
     int itemIndex_ = -1;
     int selStart_ = 0;
     int selLength_ = 0;

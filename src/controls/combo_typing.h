@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vt {
@@ -32,11 +33,20 @@ struct ComboEdit {
 ComboEdit typeIntoCombo(const std::vector<std::string>& items, const ComboEdit& before,
                         const std::string& key);
 
+// The same key applied to EDIT where it stands, for a combo box that keeps its
+// text's character count in CHARACTERS (brought up to date here). A key then
+// costs what the names and the distance of the caret from the nearer end of
+// the text cost, not what the text's length does. Returns whether the box
+// reports the key as a change: every typed key does; a Backspace only when it
+// deletes something or lets go of the selected item.
+bool applyComboKey(const std::vector<std::string>& items, ComboEdit& edit, int& characters,
+                   const std::string& key);
+
 // Whether TEXT begins with PREFIX, ignoring the case of ASCII and Latin
 // letters (the Polish ones among them).
 bool startsWithIgnoringCase(const std::string& text, const std::string& prefix);
 
 // Number of characters (code points) of a UTF-8 text.
-int characterCount(const std::string& text);
+int characterCount(std::string_view text);
 
 }  // namespace vt

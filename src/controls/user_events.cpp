@@ -92,13 +92,7 @@ bool typeKeys(ComboBox& combo, const std::string& keys) {
         form.dispatch([&] {
             if (combo.onKeyPress) combo.onKeyPress(key);
             if (key.empty()) return;
-            const ComboEdit before = combo.editState();
-            const ComboEdit after = typeIntoCombo(combo.items(), before, key);
-            // A Backspace with nothing to delete and no item to let go changes nothing.
-            const bool changes = key != "\b" || after.text != before.text ||
-                                 after.itemIndex != before.itemIndex;
-            combo.setEditState(after);
-            if (changes && combo.onChange) combo.onChange();
+            if (combo.typeKey(key) && combo.onChange) combo.onChange();
         });
     }
     return true;

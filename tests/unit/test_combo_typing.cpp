@@ -3,6 +3,8 @@
 // selected item when nothing matches or after Backspace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "controls/combo_typing.h"
 #include "controls/scripted_services.h"
 #include "controls/user_events.h"
+#include "controls/utf8.h"
 
 namespace vt {
 namespace {
@@ -118,6 +121,108 @@ TEST(NameBox, TypingCompletesAndReportsEachKey) {
     EXPECT_TRUE(user::selectText(box, 3, 0));
     EXPECT_TRUE(user::typeKeys(box, "z"));
     EXPECT_EQ(seen, (std::vector<std::string>{"BDX10#5", "BDXz10#-1"}));
+}
+
+// The rules as they read, every position found by counting from the start of
+// the text: what the box, which keeps its character count and edits in place,
+// must agree with.
+ComboEdit keyCountedFromTheStart(const std::vector<std::string>& items, const ComboEdit& before,
+                                 const std::string& key) {
+    const std::string& text = before.text;
+    const int length = characterCount(text);
+    const int start = std::clamp(before.selStart, 0, length);
+    const int highlighted = std::clamp(before.selLength, 0, length - start);
+    const size_t from = utf8ByteOffset(text, static_cast<size_t>(start));
+    const size_t to = utf8ByteOffset(text, static_cast<size_t>(start + highlighted));
+    ComboEdit after;
+    if (key == "\b") {
+        const size_t eraseFrom = highlighted == 0 && start > 0
+                                     ? utf8ByteOffset(text, static_cast<size_t>(start - 1))
+                                     : from;
+        after.text = text.substr(0, eraseFrom) + text.substr(to);
+        after.selStart = characterCount(text.substr(0, eraseFrom));
+        return after;
+    }
+    const std::string typed = (highlighted > 0 ? text.substr(0, from) : text) + key;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!startsWithIgnoringCase(items[i], typed)) continue;
+        const int typedLength = characterCount(typed);
+        after.text = typed + items[i].substr(utf8ByteOffset(items[i], typedLength));
+        after.selStart = typedLength;
+        after.selLength = characterCount(after.text) - typedLength;
+        after.itemIndex = static_cast<int>(i);
+        return after;
+    }
+    after.text = text.substr(0, from) + key + text.substr(to);
+    after.selStart = start + characterCount(key);
+    return after;
+}
+
+// A long random run of keys (broken letters among them, which join across
+// the edit), caret moves and choices against the rules counted afresh: the
+// box's text, highlight, item and change events after every step.
+TEST(NameBox, AgreesWithTheRulesCountedFromTheStart) {
+    std::vector<std::string> names = kNames;
+    names.insert(names.end(), {"\xC5", "a\x82\x82", "\xE2\x82x"});
+    const std::vector<std::string> keys = {"b", "f", "2", "x", " ", "ł", "Ł", "ż", "a",
+                                           "\xC5", "\x82", "\x85", "\xE2", "\xF0"};
+    ScriptedServices services;
+    Form form("Form1", services);
+    auto& box = form.add<ComboBox>("cbtr_bip", form, {0, 0, 120, 21});
+    box.setItems(names);
+    box.setItemIndex(0);
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+
+    ComboEdit model{names[0], 0, characterCount(names[0]), 0};
+    int modelChanges = 0;
+    // The box keeps a selection within its text.
+    const auto select = [&model](int start, int length) {
+        const int count = characterCount(model.text);
+        model.selStart = std::clamp(start, 0, count);
+        model.selLength = std::clamp(length, 0, count - model.selStart);
+    };
+    std::mt19937 random(2024);
+    const auto below = [&random](size_t n) { return static_cast<int>(random() % n); };
+    for (int step = 0; step < 30000; ++step) {
+        const int choice = below(100);
+        std::string what;
+        if (choice < 85) {
+            const std::string key =
+                below(17) < 8 ? "\b" : keys[static_cast<size_t>(below(keys.size()))];
+            what = "key " + key;
+            const ComboEdit after = keyCountedFromTheStart(names, model, key);
+            const ComboEdit pure = typeIntoCombo(names, model, key);
+            ASSERT_EQ(pure.text, after.text) << what;
+            ASSERT_EQ(pure.selStart, after.selStart) << what;
+            ASSERT_EQ(pure.selLength, after.selLength) << what;
+            ASSERT_EQ(pure.itemIndex, after.itemIndex) << what;
+            if (key != "\b" || after.text != model.text || after.itemIndex != model.itemIndex)
+                ++modelChanges;
+            model.text = after.text;
+            model.itemIndex = after.itemIndex;
+            select(after.selStart, after.selLength);
+            ASSERT_TRUE(user::typeKeys(box, key));
+        } else if (choice < 98) {
+            const int start = below(static_cast<size_t>(characterCount(model.text)) + 2);
+            const int length = below(3) == 0 ? 1000 : below(4);
+            what = "caret " + std::to_string(start) + "+" + std::to_string(length);
+            select(start, length);
+            ASSERT_TRUE(user::selectText(box, start, length));
+        } else {
+            const int index = below(names.size());
+            what = "choice " + std::to_string(index);
+            model = {names[static_cast<size_t>(index)], 0,
+                     characterCount(names[static_cast<size_t>(index)]), index};
+            ++modelChanges;
+            ASSERT_TRUE(user::choose(box, index));
+        }
+        ASSERT_EQ(box.text(), model.text) << "step " << step << ", " << what;
+        ASSERT_EQ(box.selStart(), model.selStart) << "step " << step << ", " << what;
+        ASSERT_EQ(box.selLength(), model.selLength) << "step " << step << ", " << what;
+        ASSERT_EQ(box.itemIndex(), model.itemIndex) << "step " << step << ", " << what;
+        ASSERT_EQ(changes, modelChanges) << "step " << step << ", " << what;
+    }
 }
 
 }  // namespace
