@@ -42,18 +42,32 @@ ConverterPage::ConverterPage(Form& window, Control& sheet) : Page(window, sheet)
     const int width = sheet.bounds().width;
     const int height = sheet.bounds().height;
 
+    buildFileLine(width);
+
+    Panel& panel = add<Panel>("Panel64", {0, kFileLineHeight, width, kPanelHeight});
+    panel.setBevel(Bevel::None);
+    Panel& options = addInside<Panel>(panel, "Panel66", {0, 0, kOptionsWidth, kPanelHeight});
+    options.setBevel(Bevel::None);
+    const int settingsBottom = buildSettings(options);
+    buildCommands(options, settingsBottom);
+
+    buildTables(panel);
+    buildCode(width, height);
+}
+
+// The black line across the top naming the open file.
+void ConverterPage::buildFileLine(int width) {
     fileLine_ = &add<Label>("Label501", {0, 0, width, kFileLineHeight});
     fileLine_->setAutoSize(false);
     fileLine_->setTransparent(false);
     fileLine_->setColor(clBlack);
     restyle(*fileLine_, FontChange().color(clWhite));
     fileLine_->setText("PLIK:");
+}
 
-    Panel& panel = add<Panel>("Panel64", {0, kFileLineHeight, width, kPanelHeight});
-    panel.setBevel(Bevel::None);
-    Panel& options = addInside<Panel>(panel, "Panel66", {0, 0, kOptionsWidth, kPanelHeight});
-    options.setBevel(Bevel::None);
-
+// The status line, the delimiter, column count, grid name and the direction
+// of the generated code; the height reached, for the buttons under them.
+int ConverterPage::buildSettings(Panel& options) {
     status_ = &addInside<Label>(options, "Label494", {2, 2, kOptionsWidth - 4, 24});
     status_->setAutoSize(false);
     status_->setTransparent(false);
@@ -106,7 +120,11 @@ ConverterPage::ConverterPage(Form& window, Control& sheet) : Page(window, sheet)
                            true);
     y += 16;
     radioButton(options, "RadioButton5", {2, y, kOptionsWidth - 4, 16}, kByColumnsCaption, false);
+    return y;
+}
 
+// The row and column buttons, the numbered commands and the character counts.
+void ConverterPage::buildCommands(Panel& options, int y) {
     auto button = [&](const char* name, Rect bounds, const char* text, void (ConverterPage::*handler)()) {
         Button& b = addInside<Button>(options, name, bounds);
         b.setText(text);
@@ -141,7 +159,10 @@ ConverterPage::ConverterPage(Form& window, Control& sheet) : Page(window, sheet)
     countBefore_->setText("Ilość znaków przed dod. \\ : ");
     countAfter_ = &addInside<Label>(options, "Label496", {2, y + 13, kOptionsWidth - 4, kLabelHeight});
     countAfter_->setText("Ilość znaków po dodaniu \\ : ");
+}
 
+// The edited table beside the options, and the hidden scratch grid.
+void ConverterPage::buildTables(Panel& panel) {
     table_ = &addInside<StringGrid>(panel, "s", {kOptionsWidth, 0, kTableWidth, kPanelHeight});
     table_->setColCount(10);
     table_->setRowCount(5);
@@ -160,7 +181,10 @@ ConverterPage::ConverterPage(Form& window, Control& sheet) : Page(window, sheet)
     scratch_->setFixedCols(0);
     scratch_->setFixedRows(0);
     scratch_->setVisible(false);
+}
 
+// The generated code under the panel, to the bottom of the page.
+void ConverterPage::buildCode(int width, int height) {
     const int top = kFileLineHeight + kPanelHeight;
     code_ = &add<RichEdit>("RichEdit1", {0, top, width, height - top});
     code_->setWordWrap(false);

@@ -24,6 +24,12 @@ public:
     void fitColumnsAtStart();
 
 private:
+    void buildFileLine(int width);
+    int buildSettings(Panel& options);
+    void buildCommands(Panel& options, int y);
+    void buildTables(Panel& panel);
+    void buildCode(int width, int height);
+
     void But_openClick();
     void UpDown2Click();
     void Button1Click();  // insert a column

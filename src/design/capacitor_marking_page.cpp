@@ -83,6 +83,16 @@ CapacitorMarkingPage::CapacitorMarkingPage(Form& window, Control& sheet) : Page(
     picture({}, {470, 30, 260, 176}, "capacitor_marking.svg",
             "Kondensator ceramiczny z kodem 104K i foliowy z zapisem 4n7J");
 
+    buildMarkingToCapacitance();
+    buildCapacitanceToCode();
+
+    calculation("ccCalculate", {marking_, value_}, [this] { ccCalculateClick(); });
+    letter_->onChange = [this] { ccCalculateClick(); };
+}
+
+// The block reading a marking: the capacitance in three units, the tolerance,
+// the voltage, and how the codes read.
+void CapacitorMarkingPage::buildMarkingToCapacitance() {
     heading(8, 34, "Oznaczenie → pojemność");
     label({}, 8, 60, "Oznaczenie:");
     marking_ = &inputField("ccMarking", {110, 56, 90, 21}, "473",
@@ -112,7 +122,11 @@ CapacitorMarkingPage::CapacitorMarkingPage(Form& window, Control& sheet) : Page(
           "Litery B, C, D to tolerancja w pF (dla pojemności poniżej 10 pF).");
     label({}, 8, 250,
           "Kod napięcia: cyfra to potęga dziesięciu, litera to wartość (1H = 50 V, 2A = 100 V).");
+}
 
+// The block writing a capacitance as a code, in letter notation, and as a
+// code with the tolerance letter.
+void CapacitorMarkingPage::buildCapacitanceToCode() {
     heading(8, 286, "Pojemność → kod");
     label({}, 8, 312, "Pojemność:");
     value_ = &inputField("ccValue", {110, 308, 90, 21}, "4,7n",
@@ -134,9 +148,6 @@ CapacitorMarkingPage::CapacitorMarkingPage(Form& window, Control& sheet) : Page(
     codeWithLetter_ = &resultField("ccCodeWithLetter", {110, 416, 110, 21}, "",
                                    "Kod trzycyfrowy z literą tolerancji");
     codeNote_ = &label("ccCodeNote", 8, 446, "");
-
-    calculation("ccCalculate", {marking_, value_}, [this] { ccCalculateClick(); });
-    letter_->onChange = [this] { ccCalculateClick(); };
 }
 
 void CapacitorMarkingPage::start() { ccCalculateClick(); }

@@ -20,6 +20,9 @@ public:
     std::optional<PageCalculation> describe() const override;
 
 private:
+    void buildMarkingToCapacitance();
+    void buildCapacitanceToCode();
+
     // The calculation, run by both input fields, the tolerance choice and the
     // hidden button.
     void ccCalculateClick();

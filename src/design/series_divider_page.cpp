@@ -116,6 +116,16 @@ SeriesDividerPage::SeriesDividerPage(Form& window, Control& sheet) : Page(window
     marker_ = &marker("edMarker", 300, 6);
     schematic_ = &picture("edSchematic", {8, 30, 150, 216}, kSingleSchematic);
 
+    buildVoltages();
+    buildSeriesAndRange();
+    buildResults();
+
+    calculation("edCalculate", {vin_, vout_, ratio_, minTotal_, maxTotal_},
+                [this] { edCalculateClick(); });
+}
+
+// Vin, Vout and their ratio, with the selector of the one given.
+void SeriesDividerPage::buildVoltages() {
     label({}, kCaptionLeft, 38, "Vin [V]");
     vin_ = &inputField("edVin", {kFieldLeft, 34, kFieldWidth, kFieldHeight}, "12",
                        "Napięcie wejściowe dzielnika Vin [V]");
@@ -129,7 +139,10 @@ SeriesDividerPage::SeriesDividerPage(Form& window, Control& sheet) : Page(window
     selector_ = &selector("edSelector", {kFieldLeft + kFieldWidth + 8, 74, 24, 24},
                           {ratio_, vout_}, {{ratio_}, {vout_}}, [this] { edSelectorClick(); });
     selector_->afterClick = [this](int) { edCalculateClick(); };
+}
 
+// The E-series, the range of R1+R2 and the two-resistors-a-leg switch.
+void SeriesDividerPage::buildSeriesAndRange() {
     label({}, kCaptionLeft, 122, "Szereg");
     series_ = &add<ComboBox>("edSeries", {kFieldLeft, 118, kFieldWidth, kFieldHeight});
     series_->setStyle(ComboStyle::DropDownList);
@@ -154,7 +167,10 @@ SeriesDividerPage::SeriesDividerPage(Form& window, Control& sheet) : Page(window
         "Każda gałąź z jednego lub dwóch rezystorów połączonych szeregowo: R1 = R1a + R1b, "
         "R2 = R2a + R2b");
     twoPerLeg_->onClick = [this] { edTwoPerLegClick(); };
+}
 
+// The exact solution, the count found and the table of the best pairs.
+void SeriesDividerPage::buildResults() {
     exact_ = &label("edExact", kCaptionLeft, 210, "", "Dokładne rozwiązanie, do którego szukane są pary");
     found_ = &label("edFound", kCaptionLeft, 228, "");
 
@@ -176,9 +192,6 @@ SeriesDividerPage::SeriesDividerPage(Form& window, Control& sheet) : Page(window
     pairs_->setHint(
         "Najlepsze pary, od najmniejszego błędu Vout; przy tym samym błędzie (do 0,001 %) "
         "najpierw mniej rezystorów, potem większa suma R1+R2, czyli mniejszy prąd");
-
-    calculation("edCalculate", {vin_, vout_, ratio_, minTotal_, maxTotal_},
-                [this] { edCalculateClick(); });
 }
 
 void SeriesDividerPage::start() {

@@ -26,6 +26,10 @@ public:
     std::optional<PageCalculation> describe() const override;
 
 private:
+    void buildVoltages();
+    void buildSeriesAndRange();
+    void buildResults();
+
     // The search, run by every field's change, the series, the check box,
     // the selector, and the hidden button.
     void edCalculateClick();

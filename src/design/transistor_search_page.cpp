@@ -89,6 +89,17 @@ std::string countText(std::size_t found) { return kCountPrefix + std::to_string(
 TransistorSearchPage::TransistorSearchPage(Form& window, Control& sheet) : Page(window, sheet) {
     heading(8, 6, "Wyszukiwarka tranzystorów");
 
+    buildChoices();
+    buildLimits();
+    buildResults();
+    buildRecord();
+
+    calculation("tsSearch", {minVoltage_, minCurrent_, minPower_, maxOnResistance_},
+                [this] { tsSearchClick(); });
+}
+
+// The kind and package choices.
+void TransistorSearchPage::buildChoices() {
     label({}, 8, 36, "Rodzaj:");
     kind_ = &add<ComboBox>("tsKind", {70, 32, 110, 21});
     kind_->setStyle(ComboStyle::DropDownList);
@@ -101,7 +112,10 @@ TransistorSearchPage::TransistorSearchPage(Form& window, Control& sheet) : Page(
     package_->setHint("Obudowa tak, jak ją podaje katalog");
     package_->setDropDownCount(20);
     package_->onChange = [this] { tsSearchClick(); };
+}
 
+// The limits, the marker after them and the note on how they are read.
+void TransistorSearchPage::buildLimits() {
     label({}, 200, 36, "UCE/UDS min [V]:");
     minVoltage_ = &inputField("tsMinVoltage", {318, 32, 64, 21}, "",
                               "Najmniejsze dopuszczalne napięcie kolektor-emiter lub dren-źródło");
@@ -121,7 +135,10 @@ TransistorSearchPage::TransistorSearchPage(Form& window, Control& sheet) : Page(
                        "Puste pole – bez warunku. Liczby także z literą mnożnika: 500m, 1,5k. "
                        "Wartości nieodczytane z katalogu nie spełniają żadnego warunku.");
     restyle(note, FontChange().color(clGray));
+}
 
+// The list of transistors found, with its count.
+void TransistorSearchPage::buildResults() {
     count_ = &label("tsCount", 8, 114, "znaleziono: 0");
     results_ = &add<StringGrid>("tsResults", {8, 132, 522, 478});
     results_->setColCount(kResultCols);
@@ -139,7 +156,10 @@ TransistorSearchPage::TransistorSearchPage(Form& window, Control& sheet) : Page(
     results_->setScrollBars(ScrollBars::Vertical);
     results_->setHint("Wybierz tranzystor, aby zobaczyć wszystkie jego dane");
     results_->onCurrentRowChange = [this](int) { showRecord(); };
+}
 
+// The chosen transistor's catalogue record.
+void TransistorSearchPage::buildRecord() {
     label({}, 546, 114, "Dane z katalogu:");
     record_ = &add<StringGrid>("tsRecord", {546, 132, 258, kRecordRows * (kRowHeight + 1) + 4});
     record_->setColCount(2);
@@ -153,9 +173,6 @@ TransistorSearchPage::TransistorSearchPage(Form& window, Control& sheet) : Page(
     record_->setScrollBars(ScrollBars::None);
     // The current cell in the title row: no value looks chosen.
     record_->setRow(0);
-
-    calculation("tsSearch", {minVoltage_, minCurrent_, minPower_, maxOnResistance_},
-                [this] { tsSearchClick(); });
 }
 
 void TransistorSearchPage::start() {

@@ -24,6 +24,11 @@ public:
     std::optional<PageCalculation> describe() const override;
 
 private:
+    void buildChoices();
+    void buildLimits();
+    void buildResults();
+    void buildRecord();
+
     // The search, run by every filter's change and the hidden button. A
     // filter that cannot be read shows the marker and empties the list and
     // the record, so no list stands under conditions it does not meet.

@@ -29,6 +29,14 @@ constexpr int kEditorTop = 30;
 LcdPage::LcdPage(Form& window, Control& sheet) : Page(window, sheet) {
     heading(8, 2, "Znak LCD");
 
+    buildEditor();
+    buildTools();
+    buildPreview();
+    buildFooter();
+}
+
+// The pixel editor and, beside it, the code of each row.
+void LcdPage::buildEditor() {
     editor_ = &add<StringGrid>("sglcd", {kEditorLeft, kEditorTop, lcd::kCols * (kCell + 1) + 1,
                                          lcd::kRows * (kCell + 1) + 1});
     editor_->setColCount(lcd::kCols);
@@ -58,7 +66,10 @@ LcdPage::LcdPage(Form& window, Control& sheet) : Page(window, sheet) {
     codes_->setDefaultRowHeight(kCell);
     codes_->setScrollBars(ScrollBars::None);
     restyle(*codes_, FontChange().family("Courier New"));
+}
 
+// The HEX switch and the set-all and clear-all pictures.
+void LcdPage::buildTools() {
     hex_ = &checkBox("CheckBoxLcd", {kEditorLeft + 150, kEditorTop, 50, 17}, "HEX", true);
     hex_->setHint("domyślnie: DEC");
     hex_->onClick = [this] { CheckBoxLcdClick(); };
@@ -69,7 +80,10 @@ LcdPage::LcdPage(Form& window, Control& sheet) : Page(window, sheet) {
     Image& clearAll = picture("Image18", {kEditorLeft + 150, kEditorTop + 58, 24, 24}, "lcd_clear_all.svg", "kasuj");
     clearAll.setCursor(Cursor::HandPoint);
     clearAll.onClick = [this] { Image18Click(); };
+}
 
+// The preview at true size and the track bar of ready-made characters.
+void LcdPage::buildPreview() {
     // The small preview: cells of 2 × 2 pixels with no lines between them, so
     // it shows the character at its true size; its texts stay unseen.
     pixels_ = &add<StringGrid>("sglcd2", {kEditorLeft + 154, kEditorTop + 96, lcd::kCols * 2 + 2, lcd::kRows * 2 + 2});
@@ -93,7 +107,10 @@ LcdPage::LcdPage(Form& window, Control& sheet) : Page(window, sheet) {
     readyMade_->onChange = [this] { TrackBar3Change(); };
     for (int position = 0; position < lcd::kReadyMade; ++position)
         label({}, kEditorLeft + 242, kEditorTop - 2 + position * 14, kSymbols[position]);
+}
 
+// The code line, the mouse-button legend and the hidden decoding button.
+void LcdPage::buildFooter() {
     line_ = &inputField("Editlcd", {kEditorLeft, kEditorTop + 146, 250, 21}, kBlankLine);
 
     Image& left = picture("Image173", {kEditorLeft, kEditorTop + 174, 25, 35}, "mouse_left.svg", "set");

@@ -19,6 +19,11 @@ public:
     void But_znakLCDClick();
 
 private:
+    void buildEditor();
+    void buildTools();
+    void buildPreview();
+    void buildFooter();
+
     // The left button sets the pixel, the right one clears it, the middle
     // one changes nothing; each recomputes.
     void sglcdMouseDown(MouseButton button, int col, int row);

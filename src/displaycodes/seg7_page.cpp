@@ -54,6 +54,14 @@ constexpr int kTableTop = 80;
 }  // namespace
 
 Seg7Page::Seg7Page(Form& window, Control& sheet) : Page(window, sheet) {
+    buildDrawnCode();
+    buildSegments();
+    buildBits();
+    buildCodeTable();
+}
+
+// The heading, the drawn character's code and the number base it is shown in.
+void Seg7Page::buildDrawnCode() {
     heading(4, 2, "Wyświetlacz 7-segmentowy");
     Label& drawnCaption = label({}, 150, 4, "Dowolny znak:");
     drawnCaption.setWidth(58);
@@ -71,7 +79,10 @@ Seg7Page::Seg7Page(Form& window, Control& sheet) : Page(window, sheet) {
         restyle(*radio, FontChange().size(7));
         radio->onClick = [this] { But_seg7_Click(); };
     }
+}
 
+// The seven segments and the point, each pressed to light or darken it.
+void Seg7Page::buildSegments() {
     for (int s = 0; s < seg7::kSegments; ++s) {
         const SegmentForm& form = kSegmentForms[s];
         Shape& shape = add<Shape>(form.name, form.bounds);
@@ -82,7 +93,10 @@ Seg7Page::Seg7Page(Form& window, Control& sheet) : Page(window, sheet) {
         segments_[static_cast<size_t>(s)] = &shape;
     }
     showSegments(drawn_);
+}
 
+// The bit boxes over the segment names, with the prompt and the clear picture.
+void Seg7Page::buildBits() {
     prompt_ = &label("Label26", kBitsLeft + 2, 18, kIdleTitle);
     prompt_->setWidth(120);
     restyle(*prompt_, FontChange().size(7));
@@ -106,7 +120,10 @@ Seg7Page::Seg7Page(Form& window, Control& sheet) : Page(window, sheet) {
         restyle(name, FontChange().size(6));
         bitNames_[static_cast<size_t>(bit)] = &name;
     }
+}
 
+// The table of digit codes under its two captions, and the hidden decoding button.
+void Seg7Page::buildCodeTable() {
     const int plainLeft = kTableLeft + kColWidths[0] + 2;
     const int pointLeft = plainLeft + kColWidths[1] + kColWidths[2] + 2;
     Panel& plain = add<Panel>("Panel4", {plainLeft, kTableTop - 16, pointLeft - plainLeft, 16});

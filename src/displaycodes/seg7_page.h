@@ -23,6 +23,11 @@ public:
     void But_seg7_Click();
 
 private:
+    void buildDrawnCode();
+    void buildSegments();
+    void buildBits();
+    void buildCodeTable();
+
     // seg70MouseDown … seg77MouseDown: a press on the shape of `segment`.
     void segMouseDown(int segment);
     // Starts a new assignment, afresh even in the middle of one.

@@ -48,6 +48,18 @@ TachometerPage::TachometerPage(Form& window, Control& sheet) : Page(window, shee
     heading(4, 2, "Obrotomierz z czujnikiem indukcyjnym, optycznym lub hallotronowym");
     marker_ = &marker("Label458", 428, 2);
 
+    buildInputs();
+    buildFormulae();
+    buildSizes();
+    buildPulses();
+    buildChecks();
+
+    calculation("But_obr", {sensor_, disc_, frequency_, speed_, range_, material_, teeth_},
+                [this] { But_obrClick(); });
+}
+
+// The sensor, the disc and its teeth, with the material presets.
+void TachometerPage::buildInputs() {
     sensor_ = &inputField("Edit66", {2, row(0), kFieldWidth, kFieldHeight}, "12");
     label({}, 46, row(0) + 3, "d - średnica czujnika, [mm]");
     disc_ = &inputField("Edit67", {2, row(1), kFieldWidth, kFieldHeight}, "200");
@@ -67,7 +79,10 @@ TachometerPage::TachometerPage(Form& window, Control& sheet) : Page(window, shee
     label({}, 46, row(6) + 3, "k - wsp.");
     presetPicker("ComboBox14", {92, row(6), 128, 21}, kMaterials, *material_).setItemIndex(0);
     teethComputed_->onClick = [this] { CheckBox6Click(); };
+}
 
+// The drawing of the disc and the formulae under it.
+void TachometerPage::buildFormulae() {
     picture({}, {262, 18, 187, 100}, "tachometer.svg");
     label({}, 264, 122, "a=π·ω·D/f ");
     label({}, 344, 122, "z=π·D/(3·a) ");
@@ -75,7 +90,10 @@ TachometerPage::TachometerPage(Form& window, Control& sheet) : Page(window, shee
     label({}, 344, 136, "b=2·a,  c=d ");
     label({}, 264, 150, "h=3·Sn ");
     label({}, 344, 150, "e=½·Sn·k ");
+}
 
+// The disc's sizes: tooth, gap, thickness, height, distance and margin.
+void TachometerPage::buildSizes() {
     const int sizesTop = 162;
     const int pitch = kResultHeight;
     auto size = [&](const char* name, int x, int y, const char* form, const char* meaning) {
@@ -90,7 +108,10 @@ TachometerPage::TachometerPage(Form& window, Control& sheet) : Page(window, shee
     height_ = size("Label454", 226, sizesTop, "2,5 ", "- h: wysokość zęba, [mm]");
     distance_ = size("Label456", 226, sizesTop + pitch, "18 ", "- e: odl. czujnika od zęba, [mm]");
     margin_ = size("Label462", 226, sizesTop + 2 * pitch, "15 ", "- % - zapas");
+}
 
+// The pulses per turn, the speed in turns a minute and the peripheral speed.
+void TachometerPage::buildPulses() {
     const int pulsesTop = 206;
     label({}, 2, pulsesTop, " Stała układu (ilość impulsów na 1 obrót) = ");
     pulses_ = &resultLabel(label("Label477", 226, pulsesTop, " 11 "),
@@ -102,7 +123,10 @@ TachometerPage::TachometerPage(Form& window, Control& sheet) : Page(window, shee
                                {2, pulsesTop + 14, 186, kResultHeight - 1}, Alignment::Left);
     label({}, 194, pulsesTop + 14, "V=π·ω·D");
     label({}, 290, pulsesTop + 14, "%=(a·f/(π·ω·D)-1)·100  ");
+}
 
+// The two conditions the sizes must meet, and the tooth pattern.
+void TachometerPage::buildChecks() {
     const int checksTop = 234;
     label({}, 2, checksTop, " WARUNKI: ");
     label({}, 62, checksTop, " 1. f >= 3·ω ");
@@ -111,9 +135,6 @@ TachometerPage::TachometerPage(Form& window, Control& sheet) : Page(window, shee
     perimeterCheck_ = &label("Label480", 300, checksTop, "Label478");
 
     pattern_ = &add<Image>("iobr", {17, 248, 417, 24});
-
-    calculation("But_obr", {sensor_, disc_, frequency_, speed_, range_, material_, teeth_},
-                [this] { But_obrClick(); });
 }
 
 void TachometerPage::CheckBox6Click() {

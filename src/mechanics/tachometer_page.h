@@ -24,6 +24,12 @@ public:
     void But_obrClick();
 
 private:
+    void buildInputs();
+    void buildFormulae();
+    void buildSizes();
+    void buildPulses();
+    void buildChecks();
+
     // Who sets z: checked, the page computes the teeth from ω; unchecked,
     // the user types them and the page computes ω.
     void CheckBox6Click();

@@ -68,12 +68,6 @@ void ResistorPage::buildResistor() {
     for (size_t i = 0; i < bands_.size(); ++i) names.bands[i] = kBandForms[i].name;
     drawing_ = drawResistor(window(), sheet(), names);
 
-    // The handlers in the order of the bands.
-    using BandPress = void (ResistorPage::*)(MouseButton, int, int);
-    static constexpr BandPress kBandPresses[] = {
-        &ResistorPage::op1MouseDown, &ResistorPage::op2MouseDown, &ResistorPage::op3MouseDown,
-        &ResistorPage::opmMouseDown, &ResistorPage::optMouseDown, &ResistorPage::opkMouseDown,
-    };
     BandValues& v = values_;
     double* const meanings[] = {&v.digit1,    &v.digit2,    &v.digit3,
                                 &v.multiplier, &v.tolerance, &v.coefficient};
@@ -84,25 +78,15 @@ void ResistorPage::buildResistor() {
         band.setHint(form.hint);
         band.setCursor(Cursor::HandPoint);
         bands_[i] = {&band, form.kind, meanings[i]};
-        band.onMouseDown = [this, press = kBandPresses[i]](MouseButton b, int x, int y) {
-            (this->*press)(b, x, y);
-        };
+        // op1MouseDown … opkMouseDown: a press on any band selects that band.
+        band.onMouseDown = [this, i](MouseButton, int, int) { bandPressed(i); };
     }
 }
 
 // Twelve colour tiles down the left edge, showing the digit captions until a
 // band is selected.
 void ResistorPage::buildPalette() {
-    // The handlers in the order of the palette tiles.
-    using TileClick = void (ResistorPage::*)();
-    static constexpr TileClick kTileClicks[] = {
-        &ResistorPage::oo0Click, &ResistorPage::oo1Click, &ResistorPage::oo2Click,
-        &ResistorPage::oo3Click, &ResistorPage::oo4Click, &ResistorPage::oo5Click,
-        &ResistorPage::oo6Click, &ResistorPage::oo7Click, &ResistorPage::oo8Click,
-        &ResistorPage::oo9Click, &ResistorPage::oosClick, &ResistorPage::oogClick,
-    };
     int top = kPaletteTop;
-    size_t i = 0;
     for (const PaletteColour& colour : paletteColours()) {
         Panel& tile = add<Panel>(colour.panel, {0, top, kPaletteWidth, kPaletteHeight});
         tiles_.push_back(&tile);
@@ -112,7 +96,8 @@ void ResistorPage::buildPalette() {
         tile.setFontColor(colour.textColor);
         const auto& digit = colour.choiceFor(BandKind::Digit);
         tile.setText(digit ? digit->caption : "");
-        tile.onClick = [this, click = kTileClicks[i++]] { (this->*click)(); };
+        // oo0Click … oogClick: a click paints the selected band in the tile's colour.
+        tile.onClick = [this, panel = colour.panel] { paletteClicked(panel); };
         top += kPaletteHeight;
     }
     tile("oos").setText("0,01 - Silver");
@@ -157,26 +142,6 @@ Panel& ResistorPage::tile(const std::string& panel) const {
 }
 
 // ---------------------------------------------------------------- handlers
-
-void ResistorPage::op1MouseDown(MouseButton, int, int) { bandPressed(kOp1); }
-void ResistorPage::op2MouseDown(MouseButton, int, int) { bandPressed(kOp2); }
-void ResistorPage::op3MouseDown(MouseButton, int, int) { bandPressed(kOp3); }
-void ResistorPage::opmMouseDown(MouseButton, int, int) { bandPressed(kOpm); }
-void ResistorPage::optMouseDown(MouseButton, int, int) { bandPressed(kOpt); }
-void ResistorPage::opkMouseDown(MouseButton, int, int) { bandPressed(kOpk); }
-
-void ResistorPage::oo0Click() { paletteClicked("oo0"); }
-void ResistorPage::oo1Click() { paletteClicked("oo1"); }
-void ResistorPage::oo2Click() { paletteClicked("oo2"); }
-void ResistorPage::oo3Click() { paletteClicked("oo3"); }
-void ResistorPage::oo4Click() { paletteClicked("oo4"); }
-void ResistorPage::oo5Click() { paletteClicked("oo5"); }
-void ResistorPage::oo6Click() { paletteClicked("oo6"); }
-void ResistorPage::oo7Click() { paletteClicked("oo7"); }
-void ResistorPage::oo8Click() { paletteClicked("oo8"); }
-void ResistorPage::oo9Click() { paletteClicked("oo9"); }
-void ResistorPage::oosClick() { paletteClicked("oos"); }
-void ResistorPage::oogClick() { paletteClicked("oog"); }
 
 void ResistorPage::selectBand(const Band& selected) {
     for (const Band& band : bands_)

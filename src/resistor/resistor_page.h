@@ -31,26 +31,6 @@ private:
         double* value;
     };
 
-    void op1MouseDown(MouseButton button, int x, int y);
-    void op2MouseDown(MouseButton button, int x, int y);
-    void op3MouseDown(MouseButton button, int x, int y);
-    void opmMouseDown(MouseButton button, int x, int y);
-    void optMouseDown(MouseButton button, int x, int y);
-    void opkMouseDown(MouseButton button, int x, int y);
-
-    void oo0Click();
-    void oo1Click();
-    void oo2Click();
-    void oo3Click();
-    void oo4Click();
-    void oo5Click();
-    void oo6Click();
-    void oo7Click();
-    void oo8Click();
-    void oo9Click();
-    void oosClick();
-    void oogClick();
-
     void TrackBar1Change();
     void TrackBar2Change();
     // The decoding: band values and the two track bars into the page's labels.
