@@ -15,7 +15,12 @@ JOBS ?= $(shell nproc)
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: setup build run test test-sanitize fuzz snapshots clean
+# The C++ files under the formatter's care: every source, test, benchmark
+# and fuzz target in the repository.
+FORMATTED = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' \
+                                 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+
+.PHONY: setup build run test test-sanitize fuzz snapshots format format-check clean
 
 setup:
 	@bash scripts/setup.sh
@@ -48,6 +53,14 @@ fuzz: setup
 
 snapshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/voltana-snapshots $(BUILD)/snapshots
+
+# make format       — formats every C++ file by .clang-format
+# make format-check — fails, naming the files, when one is not formatted
+format: setup
+	clang-format -i $(FORMATTED)
+
+format-check: setup
+	clang-format --dry-run --Werror $(FORMATTED)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when one is missing.
-# Clang and its runtime (libFuzzer, sanitizers) serve the fuzz targets; GCC's
-# sanitizer runtimes come with build-essential.
+# Clang and its runtime (libFuzzer, sanitizers) serve the fuzz targets,
+# clang-format the format check; GCC's sanitizer runtimes come with
+# build-essential.
 # Runs as root or through sudo; does nothing when everything is there.
 set -euo pipefail
 
@@ -10,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6svgwidgets6 libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation qt6-translations-l10n
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 
 missing=()
