@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "window/form1.h"
 #include "controls/scripted_services.h"
 #include "controls/user_events.h"
+#include "window/form1.h"
 
 namespace {
 

@@ -27,6 +27,7 @@ void searchDivider(benchmark::State& state, int series, double minTotal, double 
 BENCHMARK_CAPTURE(searchDivider, E96_1k_1M, 96, 1e3, 1e6, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(searchDivider, E24_1k_1M_two, 24, 1e3, 1e6, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(searchDivider, E96_1k_1M_two, 96, 1e3, 1e6, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(searchDivider, E192_1k_1M_two, 192, 1e3, 1e6, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchDivider, E192_1k_1M_two, 192, 1e3, 1e6, true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,9 +3,9 @@
 // voltage divider after the user types a new V2.
 #include <benchmark/benchmark.h>
 
-#include "window/form1.h"
 #include "controls/scripted_services.h"
 #include "controls/user_events.h"
+#include "window/form1.h"
 
 namespace {
 

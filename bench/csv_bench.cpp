@@ -10,9 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -57,9 +57,7 @@ std::string makeFile(int rows) {
 
 // Seconds of processor time this process has used: on a shared machine the
 // wall-clock time says more about the other processes than about this one.
-double cpuSeconds() {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
+double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 // The process's own peak resident memory in kB (VmHWM: this program only,
 // not the process it was forked from).
@@ -182,11 +180,10 @@ int main(int argc, char** argv) {
         std::ifstream sized(path, std::ios::binary | std::ios::ate);
         const double fileMb = static_cast<double>(sized.tellg()) / 1e6;
         const Figures ours = parseOurs(output("'" + self + "' --run '" + path + "'"));
-        const Figures python = parsePython(output("python3 -c \"$" +
-                                                  std::string(kPythonVariable) + "\" '" + path +
-                                                  "'"));
-        std::printf("%9d %7.1f | %9.3f %9.3f %9.3f %6s | %8.3f s %7.1f MB | %5.2f× %5.2f×\n",
-                    rows, fileMb, ours.importSeconds, ours.convertSeconds, ours.saveSeconds, "",
+        const Figures python = parsePython(
+            output("python3 -c \"$" + std::string(kPythonVariable) + "\" '" + path + "'"));
+        std::printf("%9d %7.1f | %9.3f %9.3f %9.3f %6s | %8.3f s %7.1f MB | %5.2f× %5.2f×\n", rows,
+                    fileMb, ours.importSeconds, ours.convertSeconds, ours.saveSeconds, "",
                     python.importSeconds, python.peakKb / 1024.0,
                     ours.importSeconds / python.importSeconds,
                     static_cast<double>(ours.importPeakKb) / static_cast<double>(python.peakKb));

@@ -47,7 +47,8 @@ void smdCode(const std::string& text) {
     if (!read) return;
     require(std::isfinite(read->ohms) && read->ohms >= 0, "a code stands for a finite value", text);
     const vt::SmdCode again = vt::digitCode(read->ohms, 4);
-    require(!again.code.empty() || !again.problem.empty(), "a code's value is coded or refused", text);
+    require(!again.code.empty() || !again.problem.empty(), "a code's value is coded or refused",
+            text);
 }
 
 void capacitorMarking(const std::string& text) {
@@ -63,8 +64,8 @@ void capacitorMarking(const std::string& text) {
 }
 
 void catalogueCell(const std::string& text) {
-    for (vt::Unit unit : {vt::Unit::Volt, vt::Unit::Ampere, vt::Unit::Watt, vt::Unit::Ohm,
-                          vt::Unit::Hertz}) {
+    for (vt::Unit unit :
+         {vt::Unit::Volt, vt::Unit::Ampere, vt::Unit::Watt, vt::Unit::Ohm, vt::Unit::Hertz}) {
         const auto lower = vt::readCatalogueValue(text, unit, vt::RangeEnd::Lower);
         const auto upper = vt::readCatalogueValue(text, unit, vt::RangeEnd::Upper);
         require(lower.has_value() == upper.has_value(), "both range ends read alike", text);

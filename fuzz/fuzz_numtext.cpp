@@ -29,8 +29,7 @@ void writtenNumberReadsBack(double x) {
     const std::string text = vt::FloatToStr(x);
     try {
         const double back = vt::StrToFloat(text);
-        const double allowed =
-            1e-14 * std::fabs(x) + std::numeric_limits<double>::denorm_min();
+        const double allowed = 1e-14 * std::fabs(x) + std::numeric_limits<double>::denorm_min();
         require(std::fabs(back - x) <= allowed, "FloatToStr reads back within 15 digits", text);
     } catch (const vt::ConvertError&) {
         require(std::fabs(x) > kLargestWritable, "FloatToStr writes readable text", text);

@@ -31,8 +31,7 @@ void wholeNumbersReadBack(std::string_view text) {
     try {
         const int n = vt::script::toInt(text);
         require(vt::script::toInt(std::to_string(n)) == n, "a whole number reads back");
-    } catch (const vt::script::ScriptError&) {
-    }
+    } catch (const vt::script::ScriptError&) {}
 }
 
 }  // namespace

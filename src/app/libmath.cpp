@@ -19,9 +19,8 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 // The run-time library's own report of a bad argument, shown before it returns.
 void reportMathError(const char* function, const char* kind) {
     if (services == nullptr) return;
-    services->messageBox(services->executableName(),
-                         std::string(function) + ": " + kind + " error", MsgIcon::Error,
-                         MsgButtons::Ok);
+    services->messageBox(services->executableName(), std::string(function) + ": " + kind + " error",
+                         MsgIcon::Error, MsgButtons::Ok);
 }
 
 Real domainError(const char* function) {

@@ -49,10 +49,9 @@ Label& Page::label(const std::string& name, int x, int y, const std::string& tex
     return label(sheet_, name, x, y, text, hint);
 }
 
-Label& Page::label(Control& parent, const std::string& name, int x, int y,
-                   const std::string& text, const std::string& hint) {
-    Label& caption =
-        addInside<Label>(parent, name, {x, y, estimateTextWidth(text), kLabelHeight});
+Label& Page::label(Control& parent, const std::string& name, int x, int y, const std::string& text,
+                   const std::string& hint) {
+    Label& caption = addInside<Label>(parent, name, {x, y, estimateTextWidth(text), kLabelHeight});
     caption.setText(text);
     caption.setHint(hint);
     return caption;
@@ -108,9 +107,8 @@ Button& Page::hiddenButton(const std::string& name, Rect bounds) {
     return button;
 }
 
-ComboBox& Page::presetPicker(const std::string& name, Rect bounds,
-                             std::vector<std::string> items, Edit& target,
-                             std::vector<std::string> values) {
+ComboBox& Page::presetPicker(const std::string& name, Rect bounds, std::vector<std::string> items,
+                             Edit& target, std::vector<std::string> values) {
     ComboBox& list = add<ComboBox>(name, bounds);
     list.setStyle(ComboStyle::DropDownList);
     list.setItems(std::move(items));
@@ -123,8 +121,8 @@ ComboBox& Page::presetPicker(const std::string& name, Rect bounds,
     return list;
 }
 
-ComboBox& Page::presetPicker(const std::string& name, Rect bounds,
-                             std::span<const Preset> presets, Edit& target) {
+ComboBox& Page::presetPicker(const std::string& name, Rect bounds, std::span<const Preset> presets,
+                             Edit& target) {
     std::vector<std::string> items, values;
     for (const Preset& preset : presets) {
         items.emplace_back(preset.item);

@@ -42,12 +42,30 @@ namespace vt {
 // restyle(title, FontChange().bold().color(clNavy)).
 class FontChange {
 public:
-    FontChange& family(std::string name) { family_ = std::move(name); return *this; }
-    FontChange& size(int points) { size_ = points; return *this; }
-    FontChange& bold() { bold_ = true; return *this; }
-    FontChange& italic() { italic_ = true; return *this; }
-    FontChange& underline() { underline_ = true; return *this; }
-    FontChange& color(TColor color) { color_ = color; return *this; }
+    FontChange& family(std::string name) {
+        family_ = std::move(name);
+        return *this;
+    }
+    FontChange& size(int points) {
+        size_ = points;
+        return *this;
+    }
+    FontChange& bold() {
+        bold_ = true;
+        return *this;
+    }
+    FontChange& italic() {
+        italic_ = true;
+        return *this;
+    }
+    FontChange& underline() {
+        underline_ = true;
+        return *this;
+    }
+    FontChange& color(TColor color) {
+        color_ = color;
+        return *this;
+    }
 
     Font appliedTo(Font font) const;
 
@@ -154,8 +172,7 @@ protected:
     // which normally is the page's handler calling click() on the selector.
     // computedByMode[m] lists the fields mode m computes; `cycle` every field
     // the selector recolours.
-    ParameterSelector& selector(const std::string& imageName, Rect bounds,
-                                std::vector<Edit*> cycle,
+    ParameterSelector& selector(const std::string& imageName, Rect bounds, std::vector<Edit*> cycle,
                                 std::vector<std::vector<Edit*>> computedByMode,
                                 std::function<void()> onClick,
                                 const std::string& hint = kSelectorHint);

@@ -18,11 +18,14 @@ const typename Map::mapped_type& entry(const Map& map, std::string_view control)
 
 double FieldValues::number(std::string_view control) const { return entry(numbers, control); }
 
-const std::string& FieldValues::text(std::string_view control) const { return entry(texts, control); }
+const std::string& FieldValues::text(std::string_view control) const {
+    return entry(texts, control);
+}
 
 const FieldDescription* PageCalculation::field(std::string_view control) const {
-    const auto found = std::find_if(fields.begin(), fields.end(),
-                                    [&](const FieldDescription& f) { return f.control == control; });
+    const auto found = std::find_if(fields.begin(), fields.end(), [&](const FieldDescription& f) {
+        return f.control == control;
+    });
     return found == fields.end() ? nullptr : &*found;
 }
 

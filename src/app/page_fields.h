@@ -61,9 +61,9 @@ struct FieldDescription {
     std::string control;  // the control's name: "Edit24"
     FieldRole role = FieldRole::Input;
     Quantity quantity = Quantity::Dimensionless;
-    std::string unit;     // as the page shows it: "µF", "kΩ", "%"; empty for none
-    double scale = 1;     // the SI value of one shown unit: µF → 1e-6
-    std::string label;    // the page's own label beside the field
+    std::string unit;   // as the page shows it: "µF", "kΩ", "%"; empty for none
+    double scale = 1;   // the SI value of one shown unit: µF → 1e-6
+    std::string label;  // the page's own label beside the field
 };
 
 // Values keyed by control name: numbers in SI units, and the texts of the

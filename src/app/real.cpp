@@ -32,7 +32,8 @@ double requireFinite(Real x) {
 
 // The integer conversions need a value that fits in 64 bits after rounding.
 std::int64_t toInt64(double integral) {
-    if (const std::optional<std::int64_t> whole = truncatedInt<std::int64_t>(integral)) return *whole;
+    if (const std::optional<std::int64_t> whole = truncatedInt<std::int64_t>(integral))
+        return *whole;
     throw InvalidOp();
 }
 

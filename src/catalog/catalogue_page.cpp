@@ -13,9 +13,7 @@ constexpr int kCreditPoints = 7;
 
 CataloguePage::CataloguePage(Form& window, Control& sheet) : Page(window, sheet) {}
 
-Label& CataloguePage::title(int x, int y, const std::string& text) {
-    return heading(x, y, text);
-}
+Label& CataloguePage::title(int x, int y, const std::string& text) { return heading(x, y, text); }
 
 Label& CataloguePage::countLabel(const std::string& name, int x, int y,
                                  std::span<const std::string_view> rows) {

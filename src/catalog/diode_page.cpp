@@ -26,7 +26,8 @@ DiodePage::DiodePage(Form& window, Control& sheet) : Page(window, sheet) {
     styleCatalogueTable(*diodes_, kFormRows, {94, 64, 66, 71, 57, 57, 55}, TableUse::BrowseRows);
     diodes_->onCurrentRowChange = [this](int) { showDescription(); };
 
-    auto& credit = label({}, 6, 364, "Dane: noty katalogowe producentów (Vishay, onsemi, Nexperia, ST)");
+    auto& credit =
+        label({}, 6, 364, "Dane: noty katalogowe producentów (Vishay, onsemi, Nexperia, ST)");
     restyle(credit, FontChange().color(clGray));
 
     hiddenButton("But_diody").onClick = [this] { But_diodyClick(); };

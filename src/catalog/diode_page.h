@@ -18,8 +18,8 @@ private:
     // The label follows the current row, whoever moved it.
     void showDescription();
 
-    StringGrid* diodes_ = nullptr;    // diody
-    Label* description_ = nullptr;    // Label507, description of the current diode
+    StringGrid* diodes_ = nullptr;  // diody
+    Label* description_ = nullptr;  // Label507, description of the current diode
 };
 
 }  // namespace vt

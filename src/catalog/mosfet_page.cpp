@@ -15,13 +15,13 @@ struct PinLayout {
     const char* picture;
 };
 constexpr PinLayout kPinLayouts[] = {
-    {"Image192", "mosfet_pins_b1.svg"},  {"Image40", "mosfet_pins_b2a.svg"},
-    {"Image42", "mosfet_pins_b2b.svg"},  {"Image44", "mosfet_pins_b2c.svg"},
-    {"Image75", "mosfet_pins_b3a.svg"},  {"Image76", "mosfet_pins_b3b.svg"},
-    {"Image77", "mosfet_pins_b4a.svg"},  {"Image78", "mosfet_pins_b4b.svg"},
-    {"Image79", "mosfet_pins_b5.svg"},   {"Image80", "mosfet_pins_b6.svg"},
-    {"Image81", "mosfet_pins_b7.svg"},   {"Image82", "mosfet_pins_b8.svg"},
-    {"Image83", "mosfet_pins_b9a.svg"},  {"Image84", "mosfet_pins_b9b.svg"},
+    {"Image192", "mosfet_pins_b1.svg"}, {"Image40", "mosfet_pins_b2a.svg"},
+    {"Image42", "mosfet_pins_b2b.svg"}, {"Image44", "mosfet_pins_b2c.svg"},
+    {"Image75", "mosfet_pins_b3a.svg"}, {"Image76", "mosfet_pins_b3b.svg"},
+    {"Image77", "mosfet_pins_b4a.svg"}, {"Image78", "mosfet_pins_b4b.svg"},
+    {"Image79", "mosfet_pins_b5.svg"},  {"Image80", "mosfet_pins_b6.svg"},
+    {"Image81", "mosfet_pins_b7.svg"},  {"Image82", "mosfet_pins_b8.svg"},
+    {"Image83", "mosfet_pins_b9a.svg"}, {"Image84", "mosfet_pins_b9b.svg"},
 };
 constexpr int kPictureSize = 169;
 // Neighbouring drawings share their one-pixel border line.
@@ -45,8 +45,8 @@ MosfetPage::MosfetPage(Form& window, Control& sheet) : CataloguePage(window, she
     StringGrid& record = recordGrid("tr_mos2", {4, 46, 238, 290}, kColumns, 110, 124, 17);
     record.setScrollBars(ScrollBars::None);
     hiddenButton("But_wstaw_tr_mos");
-    mosfets_ = std::make_unique<SearchableCatalogue>(masterTable("tr_mos"), names, record,
-                                                     kColumns, mosfetRows());
+    mosfets_ = std::make_unique<SearchableCatalogue>(masterTable("tr_mos"), names, record, kColumns,
+                                                     mosfetRows());
 
     pinLayouts_ = &add<ScrollBox>("ScrollBox1", kStripBounds);
     pinLayouts_->setContentHeight(kStripContentHeight);

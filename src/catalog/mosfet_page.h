@@ -27,7 +27,7 @@ private:
     void ScrollBox1MouseWheel(bool up);
 
     std::unique_ptr<SearchableCatalogue> mosfets_;  // tr_mos, cbtr_mos, tr_mos2
-    ScrollBox* pinLayouts_ = nullptr;                // ScrollBox1, the pin-layout drawings
+    ScrollBox* pinLayouts_ = nullptr;               // ScrollBox1, the pin-layout drawings
 };
 
 }  // namespace vt

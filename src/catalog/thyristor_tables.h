@@ -8,9 +8,9 @@
 
 namespace vt::thyristors {
 
-std::span<const std::string_view> diacRows();        // kDiacColumns fields each
-std::span<const std::string_view> optotriacRows();   // kOptotriacColumns fields each
-std::span<const std::string_view> triacRows();       // kTriacColumns fields each
+std::span<const std::string_view> diacRows();       // kDiacColumns fields each
+std::span<const std::string_view> optotriacRows();  // kOptotriacColumns fields each
+std::span<const std::string_view> triacRows();      // kTriacColumns fields each
 
 inline constexpr int kDiacColumns = 5;
 inline constexpr int kOptotriacColumns = 6;

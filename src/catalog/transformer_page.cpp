@@ -25,9 +25,8 @@ TransformerPage::TransformerPage(Form& window, Control& sheet) : CataloguePage(w
         recordGrid("tr_sieciowe2", {4, 28, 443, 50}, kMainsColumns, 134, 305, 15);
     mainsRecord.setScrollBars(ScrollBars::Vertical);
     hiddenButton("But_wstaw_tr_sieciowe");
-    mains_ = std::make_unique<SearchableCatalogue>(masterTable("tr_sieciowe"), mainsNames,
-                                                   mainsRecord, kMainsColumns,
-                                                   mainsTransformerRows());
+    mains_ = std::make_unique<SearchableCatalogue>(
+        masterTable("tr_sieciowe"), mainsNames, mainsRecord, kMainsColumns, mainsTransformerRows());
 
     title(4, 96, "Katalog transformatorów toroidalnych");
     countLabel("Label342", 220, 96, toroidalTransformerRows());
@@ -53,9 +52,9 @@ TransformerPage::TransformerPage(Form& window, Control& sheet) : CataloguePage(w
     label({}, 264, 246, kInsulation);
     label({}, 264, 262, "P-W i P-R - 2,0kV (t=60s)");
     hiddenButton("But_wstaw_tr_glosn");
-    speaker_ = std::make_unique<SearchableCatalogue>(masterTable("tr_glosn"), speakerNames,
-                                                     speakerRecord, kSpeakerColumns,
-                                                     speakerTransformerRows());
+    speaker_ =
+        std::make_unique<SearchableCatalogue>(masterTable("tr_glosn"), speakerNames, speakerRecord,
+                                              kSpeakerColumns, speakerTransformerRows());
 
     credit({4, 376, 443, 16}, kTransformerSources);
 }

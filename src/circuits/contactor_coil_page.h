@@ -15,11 +15,11 @@ public:
 private:
     void But_cewka_stycznikClick();
 
-    Edit* coreArea_ = nullptr;      // Edit45, S, core cross-section [cm²]
-    Edit* voltage_ = nullptr;       // Edit46, U, coil voltage [V]
-    Edit* turnsFactor_ = nullptr;   // Edit47, k, turns per square centimetre of core
-    Label* turns_ = nullptr;        // Label306, z [turns]
-    Label* marker_ = nullptr;       // Label317
+    Edit* coreArea_ = nullptr;     // Edit45, S, core cross-section [cm²]
+    Edit* voltage_ = nullptr;      // Edit46, U, coil voltage [V]
+    Edit* turnsFactor_ = nullptr;  // Edit47, k, turns per square centimetre of core
+    Label* turns_ = nullptr;       // Label306, z [turns]
+    Label* marker_ = nullptr;      // Label317
 };
 
 }  // namespace vt

@@ -15,9 +15,7 @@ constexpr double kAmplitudeDecibelsPerDecade = 20, kAmplitudeDecadesPerDecibel =
 
 Real powerDecibels(Real p1, Real p2) { return kPowerDecibelsPerDecade * Log10(p1 / p2); }
 
-Real amplitudeDecibels(Real u1, Real u2) {
-    return kAmplitudeDecibelsPerDecade * Log10(u1 / u2);
-}
+Real amplitudeDecibels(Real u1, Real u2) { return kAmplitudeDecibelsPerDecade * Log10(u1 / u2); }
 
 Real powerFromDecibels(Real decibels, Real p2) {
     return Power(10, decibels * kPowerDecadesPerDecibel) * p2;

@@ -49,11 +49,16 @@ const std::vector<std::string> kDecibelUnits = {"dB", "dBm", "dBµ"};
 // (line n means the factor 1000^-n).
 Real unitFactor(int from, int to) {
     switch (from - to) {
-        case -2: return 1000000;
-        case -1: return 1000;
-        case 1: return 0.001;
-        case 2: return 1e-6;
-        default: return 1;
+        case -2:
+            return 1000000;
+        case -1:
+            return 1000;
+        case 1:
+            return 0.001;
+        case 2:
+            return 1e-6;
+        default:
+            return 1;
     }
 }
 
@@ -105,17 +110,51 @@ void run(const Half& half) {
 }
 
 const DecibelPage::HalfForm kPowerForm = {
-    0, "Decybele - określanie stosunku mocy", "Edit60", "ComboBox1", "Edit61", "ComboBox9",
-    "Edit62", "ComboBox11", "CheckBox3", "But_dB_P", "30", "1000", "P1", "P2",
-    {"W", "mW", "µW"}, "k[dB]=10·log10", "P1=P2·10", "k/10",
-    decibel::powerDecibels, decibel::powerFromDecibels, Quantity::Power,
+    0,
+    "Decybele - określanie stosunku mocy",
+    "Edit60",
+    "ComboBox1",
+    "Edit61",
+    "ComboBox9",
+    "Edit62",
+    "ComboBox11",
+    "CheckBox3",
+    "But_dB_P",
+    "30",
+    "1000",
+    "P1",
+    "P2",
+    {"W", "mW", "µW"},
+    "k[dB]=10·log10",
+    "P1=P2·10",
+    "k/10",
+    decibel::powerDecibels,
+    decibel::powerFromDecibels,
+    Quantity::Power,
 };
 
 const DecibelPage::HalfForm kAmplitudeForm = {
-    131, "Decybele - określanie stosunku amplitud", "Edit63", "ComboBox10", "Edit64",
-    "ComboBox12", "Edit65", "ComboBox13", "CheckBox4", "But_dB_U", "60", "1000", "U1", "U2",
-    {"V", "mV", "µV"}, "k[dB]=20·log10", "U1=U2·10", "k/20",
-    decibel::amplitudeDecibels, decibel::amplitudeFromDecibels, Quantity::Voltage,
+    131,
+    "Decybele - określanie stosunku amplitud",
+    "Edit63",
+    "ComboBox10",
+    "Edit64",
+    "ComboBox12",
+    "Edit65",
+    "ComboBox13",
+    "CheckBox4",
+    "But_dB_U",
+    "60",
+    "1000",
+    "U1",
+    "U2",
+    {"V", "mV", "µV"},
+    "k[dB]=20·log10",
+    "U1=U2·10",
+    "k/20",
+    decibel::amplitudeDecibels,
+    decibel::amplitudeFromDecibels,
+    Quantity::Voltage,
 };
 
 // The unit line a list shows (line n means the factor 1000^-n).
@@ -129,7 +168,9 @@ void describeHalf(const DecibelPage::HalfForm& form, const Half& half,
     const std::size_t decibelLine = unitLine(*half.decibelUnit);
     const std::size_t valueLine = unitLine(*half.valueUnit);
     const std::size_t referenceLine = unitLine(*half.referenceUnit);
-    const auto scale = [](std::size_t line) { return unitFactor(static_cast<int>(line), 0).value(); };
+    const auto scale = [](std::size_t line) {
+        return unitFactor(static_cast<int>(line), 0).value();
+    };
     fields.push_back({form.decibels, FieldRole::Switchable, Quantity::Level,
                       kDecibelUnits[decibelLine], 1, "k"});
     fields.push_back({form.value, FieldRole::Switchable, form.quantity, form.units[valueLine],
@@ -178,18 +219,17 @@ Half DecibelPage::buildHalf(const HalfForm& form) {
     const int decibelRow = top + 20, valueRow = decibelRow + kRowStep,
               referenceRow = valueRow + kRowStep;
     label({}, kCaptionLeft, decibelRow + 4, "k");
-    half.decibels = &resultField(form.decibels, {kFieldLeft, decibelRow, kFieldWidth, 21},
-                                 form.decibelsText);
-    half.decibelUnit = &unitList(form.decibelUnit,
-                                 {kUnitLeft, decibelRow, kUnitWidth, 21}, kDecibelUnits);
+    half.decibels =
+        &resultField(form.decibels, {kFieldLeft, decibelRow, kFieldWidth, 21}, form.decibelsText);
+    half.decibelUnit =
+        &unitList(form.decibelUnit, {kUnitLeft, decibelRow, kUnitWidth, 21}, kDecibelUnits);
     label({}, kCaptionLeft, valueRow + 4, form.valueName);
     half.value = &inputField(form.value, {kFieldLeft, valueRow, kFieldWidth, 21}, form.valueText);
-    half.valueUnit = &unitList(form.valueUnit,
-                               {kUnitLeft, valueRow, kUnitWidth, 21}, form.units);
+    half.valueUnit = &unitList(form.valueUnit, {kUnitLeft, valueRow, kUnitWidth, 21}, form.units);
     label({}, kCaptionLeft, referenceRow + 4, form.referenceName);
     half.reference = &inputField(form.reference, {kFieldLeft, referenceRow, kFieldWidth, 21}, "1");
-    half.referenceUnit = &unitList(form.referenceUnit,
-                                   {kUnitLeft, referenceRow, kUnitWidth, 21}, form.units);
+    half.referenceUnit =
+        &unitList(form.referenceUnit, {kUnitLeft, referenceRow, kUnitWidth, 21}, form.units);
     recolour(half);
 
     // k[dB]=10·log10 with P1 over P2 as a fraction, and P1=P2·10 to the power k/10.

@@ -20,10 +20,10 @@ private:
     // next edit. Mode 0 (R2 computed) at start.
     void Image16Click();
 
-    Edit* v1_ = nullptr;  // Edit7, V1 [V]
-    Edit* v2_ = nullptr;  // Edit1, V2 [V]
-    Edit* r1_ = nullptr;  // Edit6, R1 [Ω]
-    Edit* r2_ = nullptr;  // Edit8, R2 [Ω]
+    Edit* v1_ = nullptr;                     // Edit7, V1 [V]
+    Edit* v2_ = nullptr;                     // Edit1, V2 [V]
+    Edit* r1_ = nullptr;                     // Edit6, R1 [Ω]
+    Edit* r2_ = nullptr;                     // Edit8, R2 [Ω]
     Label* marker_ = nullptr;                // Label10
     ParameterSelector* selector_ = nullptr;  // Image16
 };

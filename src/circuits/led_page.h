@@ -21,11 +21,11 @@ private:
     // next edit. Mode 0 (R computed) at start.
     void Image17Click();
 
-    Edit* v1_ = nullptr;      // Edit4, supply V1 [V]
-    Edit* v2_ = nullptr;      // Edit3, diode V2 [V]
-    Edit* i_ = nullptr;       // Edit2, I [mA]
-    Edit* r_ = nullptr;       // Edit5, R [Ω]
-    Label* power_ = nullptr;  // Label135, P [W]
+    Edit* v1_ = nullptr;                     // Edit4, supply V1 [V]
+    Edit* v2_ = nullptr;                     // Edit3, diode V2 [V]
+    Edit* i_ = nullptr;                      // Edit2, I [mA]
+    Edit* r_ = nullptr;                      // Edit5, R [Ω]
+    Label* power_ = nullptr;                 // Label135, P [W]
     Label* marker_ = nullptr;                // Label267
     ParameterSelector* selector_ = nullptr;  // Image17
 };

@@ -30,12 +30,12 @@ private:
     void renumberRows();
     Real valueAt(int row) const;
 
-    StringGrid* values_ = nullptr;    // sgrk, the values (a row number, then R [Ω] or C)
-    Label* parallelR_ = nullptr;      // Label95, R in parallel
-    Label* parallelC_ = nullptr;      // Label272, C in parallel
-    Label* seriesR_ = nullptr;        // Label269, R in series
-    Label* seriesC_ = nullptr;        // Label276, C in series
-    Label* marker_ = nullptr;         // Label275
+    StringGrid* values_ = nullptr;  // sgrk, the values (a row number, then R [Ω] or C)
+    Label* parallelR_ = nullptr;    // Label95, R in parallel
+    Label* parallelC_ = nullptr;    // Label272, C in parallel
+    Label* seriesR_ = nullptr;      // Label269, R in series
+    Label* seriesC_ = nullptr;      // Label276, C in series
+    Label* marker_ = nullptr;       // Label275
 };
 
 }  // namespace vt

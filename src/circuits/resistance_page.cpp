@@ -8,22 +8,16 @@ namespace vt {
 
 namespace {
 
-// Materials and what choosing one writes into the ρ field. Glass shows a range and gives its lower end; rubber drops the "~".
+// Materials and what choosing one writes into the ρ field. Glass shows a range and gives its lower
+// end; rubber drops the "~".
 constexpr Preset kMaterials[] = {
-    {"srebro, 1,59E-8", "1,59E-8"},
-    {"miedź, 1,7E-8", "1,7E-8"},
-    {"złoto, 2,44E-8", "2,44E-8"},
-    {"aluminium, 2,82E-8", "2,82E-8"},
-    {"nikiel, 6,99E-8", "6,99E-8"},
-    {"żelazo, 10E-8", "10E-8"},
-    {"platyna, 11E-8", "11E-8"},
-    {"ołów, 22E-8", "22E-8"},
-    {"węgiel, 3,5E-5", "3,5E-5"},
-    {"german, 0,46", "0,46"},
-    {"krzem, 640", "640"},
-    {"szkło, 1E10 - 10E14", "1E10"},
-    {"guma, ~1E13", "1E13"},
-    {"siarka, 1E15", "1E15"},
+    {"srebro, 1,59E-8", "1,59E-8"}, {"miedź, 1,7E-8", "1,7E-8"},
+    {"złoto, 2,44E-8", "2,44E-8"},  {"aluminium, 2,82E-8", "2,82E-8"},
+    {"nikiel, 6,99E-8", "6,99E-8"}, {"żelazo, 10E-8", "10E-8"},
+    {"platyna, 11E-8", "11E-8"},    {"ołów, 22E-8", "22E-8"},
+    {"węgiel, 3,5E-5", "3,5E-5"},   {"german, 0,46", "0,46"},
+    {"krzem, 640", "640"},          {"szkło, 1E10 - 10E14", "1E10"},
+    {"guma, ~1E13", "1E13"},        {"siarka, 1E15", "1E15"},
 };
 constexpr int kMaterialCount = static_cast<int>(std::size(kMaterials));
 constexpr int kCopper = 1;
@@ -43,12 +37,13 @@ ResistancePage::ResistancePage(Form& window, Control& sheet) : Page(window, shee
     label({}, 4, 28, "R[Ω]");
     resistance_ = &resultField("Edit19", {kFieldLeft, 24, kFieldWidth, 21}, "0,085", "opór");
     label({}, 4, 52, "S, pole [mm²]");
-    crossSection_ = &inputField("Edit12", {kFieldLeft, 48, kFieldWidth, 21}, "4",
-                                "pole powierzchni przekroju");
+    crossSection_ =
+        &inputField("Edit12", {kFieldLeft, 48, kFieldWidth, 21}, "4", "pole powierzchni przekroju");
     label({}, 4, 76, "L[m]");
     length_ = &inputField("Edit13", {kFieldLeft, 72, kFieldWidth, 21}, "20", "długość przewodu");
     label({}, 4, 100, "ρ, rezystywnosc [Ωm]");
-    resistivity_ = &inputField("Edit21", {kFieldLeft, 96, kFieldWidth, 21}, "1,7e-8", "rezystywność");
+    resistivity_ =
+        &inputField("Edit21", {kFieldLeft, 96, kFieldWidth, 21}, "1,7e-8", "rezystywność");
     selector_ = &selector("Image66", {kFieldLeft + 40, 0, 24, 24},
                           {resistance_, crossSection_, length_, resistivity_},
                           {{resistance_}, {crossSection_}, {length_}, {resistivity_}},
@@ -56,8 +51,8 @@ ResistancePage::ResistancePage(Form& window, Control& sheet) : Page(window, shee
     // The material list only makes sense while ρ is an input.
     selector_->afterClick = [this](int mode) { materials_->setEnabled(mode != kModeRho); };
 
-    materials_ = &presetPicker("ComboBox5", {4, 122, kFieldLeft + kFieldWidth - 4, 21},
-                               kMaterials, *resistivity_);
+    materials_ = &presetPicker("ComboBox5", {4, 122, kFieldLeft + kFieldWidth - 4, 21}, kMaterials,
+                               *resistivity_);
     materials_->setHint("wybrane materiały");
     materials_->setDropDownCount(kMaterialCount);
 
@@ -88,8 +83,7 @@ std::optional<PageCalculation> ResistancePage::describe() const {
         {"Edit12", FieldRole::Switchable, Quantity::Area, "mm²", conductor::kSquareMetresPerMm2,
          "S, pole [mm²]"},
         {"Edit13", FieldRole::Switchable, Quantity::Length, "m", 1, "L[m]"},
-        {"Edit21", FieldRole::Switchable, Quantity::Resistivity, "Ωm", 1,
-         "ρ, rezystywnosc [Ωm]"},
+        {"Edit21", FieldRole::Switchable, Quantity::Resistivity, "Ωm", 1, "ρ, rezystywnosc [Ωm]"},
     };
     calculation.modes = {
         {"R z S, L, ρ", {"Edit19"}},

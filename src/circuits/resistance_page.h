@@ -27,13 +27,13 @@ private:
 
     void showDiameter(Real crossSection);
 
-    Edit* resistance_ = nullptr;    // Edit19, R [Ω]
-    Edit* crossSection_ = nullptr;  // Edit12, S [mm²]
-    Edit* length_ = nullptr;        // Edit13, L [m]
-    Edit* resistivity_ = nullptr;   // Edit21, ρ [Ωm]
-    Label* diameter_ = nullptr;     // Label265, d [mm, m or km]
-    Label* marker_ = nullptr;       // Label93
-    ComboBox* materials_ = nullptr; // ComboBox5
+    Edit* resistance_ = nullptr;             // Edit19, R [Ω]
+    Edit* crossSection_ = nullptr;           // Edit12, S [mm²]
+    Edit* length_ = nullptr;                 // Edit13, L [m]
+    Edit* resistivity_ = nullptr;            // Edit21, ρ [Ωm]
+    Label* diameter_ = nullptr;              // Label265, d [mm, m or km]
+    Label* marker_ = nullptr;                // Label93
+    ComboBox* materials_ = nullptr;          // ComboBox5
     ParameterSelector* selector_ = nullptr;  // Image66
 };
 

@@ -18,9 +18,7 @@ Real output(Real secondary, Real bridgeDrop) {
     return std::numbers::sqrt2 * secondary - bridgeDrop;
 }
 
-Real secondary(Real output, Real bridgeDrop) {
-    return output / std::numbers::sqrt2 + bridgeDrop;
-}
+Real secondary(Real output, Real bridgeDrop) { return output / std::numbers::sqrt2 + bridgeDrop; }
 
 Real reservoirCapacitanceMf(Real current, Real ripple) {
     return current * kHoldMilliseconds / ripple;

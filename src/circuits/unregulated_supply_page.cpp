@@ -52,9 +52,10 @@ void labelTexts(Real u2, Real uwy, Real iwy, Real utpp, FieldValues& out) {
 // terminals; the other fields, results and notes follow below it.
 UnregulatedSupplyPage::UnregulatedSupplyPage(Form& window, Control& sheet) : Page(window, sheet) {
     picture({}, {0, 14, 277, 54}, "unregulated_supply.svg");  // first, so that the fields lie on it
-    secondary_ = &inputField("Edit22", {70, 31, 26, 21}, "7", "Napięcie wtórne transformatora, VAC");
-    bridgeDrop_ = &inputField("Edit58", {137, 38, 28, 21}, "1,5",
-                              "Spadek napięcia na mostku prostowniczym");
+    secondary_ =
+        &inputField("Edit22", {70, 31, 26, 21}, "7", "Napięcie wtórne transformatora, VAC");
+    bridgeDrop_ =
+        &inputField("Edit58", {137, 38, 28, 21}, "1,5", "Spadek napięcia na mostku prostowniczym");
     ripple_ = &inputField("Edit59", {166, 70, 30, 21}, "2", "Międzyszczytowa amplituda tętnień");
     output_ = &resultField("Edit25", {236, 38, 32, 21}, "8,4", "Napięcie wyjściowe zasilacza, VDC");
     current_ = &inputField("Edit26", {248, 70, 28, 21}, "1", "Maksymalny prąd wyjściowy zasilacza");
@@ -86,7 +87,8 @@ UnregulatedSupplyPage::UnregulatedSupplyPage(Form& window, Control& sheet) : Pag
     capacitor_->setColor(clYellow);
 
     forward_->onClick = [this] { CheckBox5Click(); };
-    for (Edit* field : {secondary_, bridgeDrop_, ripple_}) field->onChange = [this] { Edit22Change(); };
+    for (Edit* field : {secondary_, bridgeDrop_, ripple_})
+        field->onChange = [this] { Edit22Change(); };
     output_->onChange = [this] { Edit25Change(); };
     current_->onChange = [this] { Edit26Change(); };
 }
@@ -196,6 +198,8 @@ void UnregulatedSupplyPage::showCapacitor(Real iwy, Real utpp) {
 
 void UnregulatedSupplyPage::showPower(Real u2, Real iwy) { power_->setText(powerText(u2, iwy)); }
 
-void UnregulatedSupplyPage::showLedResistor(Real uwy) { ledResistor_->setText(ledResistorText(uwy)); }
+void UnregulatedSupplyPage::showLedResistor(Real uwy) {
+    ledResistor_->setText(ledResistorText(uwy));
+}
 
 }  // namespace vt

@@ -217,9 +217,7 @@ void CellStore::appendRow(std::span<const std::string_view> fields) {
     for (size_t i = 0; i < used; ++i) slots_[first + i] = store(fields[i]);
 }
 
-size_t CellStore::memoryUse() const {
-    return slots_.capacity() * sizeof(Slot) + arena_.capacity();
-}
+size_t CellStore::memoryUse() const { return slots_.capacity() * sizeof(Slot) + arena_.capacity(); }
 
 size_t CellStore::growthBytes(int rows, int cols) const {
     const auto newRows = static_cast<size_t>(std::max(rows, 0));
@@ -240,7 +238,8 @@ void CellStore::restride(int stride) {
     const size_t kept = static_cast<size_t>(std::min(cols_, stride));
     for (int r = 0; r < rows_; ++r) {
         const Slot* from = &slots_[index(0, r)];
-        std::copy(from, from + kept, &laidOut[static_cast<size_t>(r) * static_cast<size_t>(stride)]);
+        std::copy(from, from + kept,
+                  &laidOut[static_cast<size_t>(r) * static_cast<size_t>(stride)]);
     }
     slots_.swap(laidOut);
     stride_ = stride;

@@ -56,9 +56,7 @@ int mergedAtSeam(std::string_view front, std::string_view back) {
 
 }  // namespace
 
-int characterCount(std::string_view text) {
-    return static_cast<int>(utf8CharacterCount(text));
-}
+int characterCount(std::string_view text) { return static_cast<int>(utf8CharacterCount(text)); }
 
 bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
     size_t t = 0;

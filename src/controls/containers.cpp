@@ -47,7 +47,8 @@ void PageControl::layoutSheets() {
     leftTabWidth_ = 0;
     Rect area;
     if (tabPosition_ == TabPosition::Left) {
-        for (TabSheet* sheet : all) leftTabWidth_ = std::max(leftTabWidth_, tabWidth(sheet->text()));
+        for (TabSheet* sheet : all)
+            leftTabWidth_ = std::max(leftTabWidth_, tabWidth(sheet->text()));
         area = {leftTabWidth_ + 2, 2, width() - leftTabWidth_ - 4, height() - 4};
     } else {
         std::vector<int> row;

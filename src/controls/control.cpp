@@ -6,24 +6,42 @@ namespace vt {
 
 const char* kindName(ControlKind kind) {
     switch (kind) {
-        case ControlKind::Form: return "Form";
-        case ControlKind::PageControl: return "PageControl";
-        case ControlKind::TabSheet: return "TabSheet";
-        case ControlKind::Panel: return "Panel";
-        case ControlKind::Label: return "Label";
-        case ControlKind::Edit: return "Edit";
-        case ControlKind::Button: return "Button";
-        case ControlKind::ComboBox: return "ComboBox";
-        case ControlKind::CheckBox: return "CheckBox";
-        case ControlKind::RadioButton: return "RadioButton";
-        case ControlKind::TrackBar: return "TrackBar";
-        case ControlKind::UpDown: return "UpDown";
-        case ControlKind::ProgressBar: return "ProgressBar";
-        case ControlKind::Shape: return "Shape";
-        case ControlKind::Image: return "Image";
-        case ControlKind::StringGrid: return "StringGrid";
-        case ControlKind::RichEdit: return "RichEdit";
-        case ControlKind::ScrollBox: return "ScrollBox";
+        case ControlKind::Form:
+            return "Form";
+        case ControlKind::PageControl:
+            return "PageControl";
+        case ControlKind::TabSheet:
+            return "TabSheet";
+        case ControlKind::Panel:
+            return "Panel";
+        case ControlKind::Label:
+            return "Label";
+        case ControlKind::Edit:
+            return "Edit";
+        case ControlKind::Button:
+            return "Button";
+        case ControlKind::ComboBox:
+            return "ComboBox";
+        case ControlKind::CheckBox:
+            return "CheckBox";
+        case ControlKind::RadioButton:
+            return "RadioButton";
+        case ControlKind::TrackBar:
+            return "TrackBar";
+        case ControlKind::UpDown:
+            return "UpDown";
+        case ControlKind::ProgressBar:
+            return "ProgressBar";
+        case ControlKind::Shape:
+            return "Shape";
+        case ControlKind::Image:
+            return "Image";
+        case ControlKind::StringGrid:
+            return "StringGrid";
+        case ControlKind::RichEdit:
+            return "RichEdit";
+        case ControlKind::ScrollBox:
+            return "ScrollBox";
     }
     return "Control";
 }

@@ -15,8 +15,24 @@ namespace vt {
 class Form;
 
 enum class ControlKind {
-    Form, PageControl, TabSheet, Panel, Label, Edit, Button, ComboBox, CheckBox, RadioButton,
-    TrackBar, UpDown, ProgressBar, Shape, Image, StringGrid, RichEdit, ScrollBox
+    Form,
+    PageControl,
+    TabSheet,
+    Panel,
+    Label,
+    Edit,
+    Button,
+    ComboBox,
+    CheckBox,
+    RadioButton,
+    TrackBar,
+    UpDown,
+    ProgressBar,
+    Shape,
+    Image,
+    StringGrid,
+    RichEdit,
+    ScrollBox
 };
 
 const char* kindName(ControlKind kind);
@@ -34,7 +50,7 @@ struct Rect {
 
 struct Font {
     std::string family;  // empty: the window's font
-    int size = 8;         // points
+    int size = 8;        // points
     bool bold = false;
     bool italic = false;
     bool underline = false;

@@ -8,22 +8,32 @@ namespace {
 
 const char* brushStyleName(int style) {
     switch (static_cast<BrushStyle>(style)) {
-        case BrushStyle::Solid: return "solid";
-        case BrushStyle::Clear: return "clear";
-        case BrushStyle::Hatched: return "hatched";
-        case BrushStyle::FallingHatched: return "falling-hatched";
-        case BrushStyle::CrossHatched: return "cross-hatched";
+        case BrushStyle::Solid:
+            return "solid";
+        case BrushStyle::Clear:
+            return "clear";
+        case BrushStyle::Hatched:
+            return "hatched";
+        case BrushStyle::FallingHatched:
+            return "falling-hatched";
+        case BrushStyle::CrossHatched:
+            return "cross-hatched";
     }
     return "solid";
 }
 
 const char* penStyleName(int style) {
     switch (static_cast<PenStyle>(style)) {
-        case PenStyle::Solid: return "solid";
-        case PenStyle::Dash: return "dash";
-        case PenStyle::Dot: return "dot";
-        case PenStyle::DashDot: return "dashdot";
-        case PenStyle::Clear: return "clear";
+        case PenStyle::Solid:
+            return "solid";
+        case PenStyle::Dash:
+            return "dash";
+        case PenStyle::Dot:
+            return "dot";
+        case PenStyle::DashDot:
+            return "dashdot";
+        case PenStyle::Clear:
+            return "clear";
     }
     return "solid";
 }
@@ -58,14 +68,19 @@ std::string describe(const CanvasOp& op) {
             return "brush " + colorName(op.args[0]) + " " + brushStyleName(op.args[1]);
         case CanvasOp::Kind::Font:
             return "font" + joinArgs(op.args);
-        case CanvasOp::Kind::Rect: return "rect" + joinArgs(op.args);
-        case CanvasOp::Kind::Ellipse: return "ellipse" + joinArgs(op.args);
-        case CanvasOp::Kind::Line: return "line" + joinArgs(op.args);
-        case CanvasOp::Kind::Polyline: return "polyline" + joinArgs(op.args);
+        case CanvasOp::Kind::Rect:
+            return "rect" + joinArgs(op.args);
+        case CanvasOp::Kind::Ellipse:
+            return "ellipse" + joinArgs(op.args);
+        case CanvasOp::Kind::Line:
+            return "line" + joinArgs(op.args);
+        case CanvasOp::Kind::Polyline:
+            return "polyline" + joinArgs(op.args);
         case CanvasOp::Kind::Text:
-            return "text " + std::to_string(op.args[0]) + " " + std::to_string(op.args[1]) +
-                   " \"" + quoted(op.text) + "\"";
-        case CanvasOp::Kind::Clear: return "clear";
+            return "text " + std::to_string(op.args[0]) + " " + std::to_string(op.args[1]) + " \"" +
+                   quoted(op.text) + "\"";
+        case CanvasOp::Kind::Clear:
+            return "clear";
     }
     return "";
 }

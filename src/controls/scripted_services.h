@@ -28,14 +28,17 @@ public:
                                             const std::string& defaultSuffix) override;
     void setClipboardText(const std::string& text) override { clipboard = text; }
     std::string executableName() const override { return "voltana"; }
-    void beginBusy() override { ++busyDepth; ++busyScopes; }
+    void beginBusy() override {
+        ++busyDepth;
+        ++busyScopes;
+    }
     void endBusy() override { --busyDepth; }
     void keepResponsive() override { ++responsiveCalls; }
 
-    std::deque<MsgAnswer> answers;                     // for the next boxes, in order
+    std::deque<MsgAnswer> answers;                       // for the next boxes, in order
     std::deque<std::optional<std::string>> openResults;  // nullopt: the user cancels
     std::deque<std::optional<std::string>> saveResults;
-    std::vector<RecordedBox> boxes;                    // every box shown, oldest first
+    std::vector<RecordedBox> boxes;  // every box shown, oldest first
     std::string clipboard;
     int busyDepth = 0;        // open busy scopes
     int busyScopes = 0;       // busy scopes begun

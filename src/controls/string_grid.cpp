@@ -51,7 +51,8 @@ void StringGrid::deleteRows(int at, int count) {
 void StringGrid::insertCols(int at, int count) {
     if (count <= 0) return;
     at = std::clamp(at, 0, colCount());
-    colWidths_.reserve(colWidths_.size() + static_cast<size_t>(count));  // nothing changes if memory runs out
+    colWidths_.reserve(colWidths_.size() +
+                       static_cast<size_t>(count));  // nothing changes if memory runs out
     cells_.insertCols(at, count);
     colWidths_.insert(colWidths_.begin() + at, static_cast<size_t>(count), defaultColWidth_);
     changed();

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <exception>
 #include <new>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,8 +63,7 @@ void ConverterPage::But_openClick() {
             reading(0, 1);
             file = csv::readCsvFile(*path, reading);
         }
-    } catch (const Failure&) {
-    }
+    } catch (const Failure&) {}
     if (columns < 1 || !delimiter || file.error || !loadTable(file, *delimiter, columns, filling)) {
         status_->setText("!!! - problemy z otworzeniem pliku");
         return;
@@ -99,8 +98,8 @@ void ConverterPage::konwersja_ukosnikClick() {
         // Generating is the first half of the progress shown, cutting the
         // text into the text area's lines the second: for a large table the
         // cutting alone takes long enough to need its own progress.
-        csv::GeneratedCode code = csv::generateCode(
-            *table_, options, [this](std::size_t done, std::size_t total) {
+        csv::GeneratedCode code =
+            csv::generateCode(*table_, options, [this](std::size_t done, std::size_t total) {
                 showProgress(kConverting, done, 2 * total);
             });
         countBefore_->setText("Ilość znaków przed dod. \\ : " + countText(code.charactersBefore));

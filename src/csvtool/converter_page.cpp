@@ -99,8 +99,7 @@ int ConverterPage::buildSettings(Panel& options) {
             const int typed = StrToInt(columns_->text());
             if (typed >= columnArrows_->min() && typed <= columnArrows_->max())
                 columnArrows_->setPosition(typed);
-        } catch (const Failure&) {
-        }
+        } catch (const Failure&) {}
     };
     columnArrows_ = &addInside<UpDown>(options, "UpDown2", {116, y, 16, kFieldHeight});
     columnArrows_->setRange(1, kMaxColumns);
@@ -116,8 +115,8 @@ int ConverterPage::buildSettings(Panel& options) {
     gridName_ = field("Edit79", {106, y, 130, kFieldHeight}, "sg");
 
     y += kRowHeight + 1;
-    byRows_ = &radioButton(options, "RadioButton4", {2, y, kOptionsWidth - 4, 16}, kByRowsCaption,
-                           true);
+    byRows_ =
+        &radioButton(options, "RadioButton4", {2, y, kOptionsWidth - 4, 16}, kByRowsCaption, true);
     y += 16;
     radioButton(options, "RadioButton5", {2, y, kOptionsWidth - 4, 16}, kByColumnsCaption, false);
     return y;
@@ -125,7 +124,8 @@ int ConverterPage::buildSettings(Panel& options) {
 
 // The row and column buttons, the numbered commands and the character counts.
 void ConverterPage::buildCommands(Panel& options, int y) {
-    auto button = [&](const char* name, Rect bounds, const char* text, void (ConverterPage::*handler)()) {
+    auto button = [&](const char* name, Rect bounds, const char* text,
+                      void (ConverterPage::*handler)()) {
         Button& b = addInside<Button>(options, name, bounds);
         b.setText(text);
         b.onClick = [this, handler] { (this->*handler)(); };
@@ -133,18 +133,20 @@ void ConverterPage::buildCommands(Panel& options, int y) {
     constexpr int kHalf = (kOptionsWidth - 6) / 2;
     y += 18;
     button("Button1", {2, y, kHalf, kButtonHeight}, "wstaw kolumnę", &ConverterPage::Button1Click);
-    button("Button2", {4 + kHalf, y, kHalf, kButtonHeight}, "usuń kolumnę", &ConverterPage::Button2Click);
+    button("Button2", {4 + kHalf, y, kHalf, kButtonHeight}, "usuń kolumnę",
+           &ConverterPage::Button2Click);
     y += kButtonHeight + 1;
     button("Button3", {2, y, kHalf, kButtonHeight}, "wstaw wiersz", &ConverterPage::Button3Click);
-    button("Button4", {4 + kHalf, y, kHalf, kButtonHeight}, "usuń wiersz", &ConverterPage::Button4Click);
+    button("Button4", {4 + kHalf, y, kHalf, kButtonHeight}, "usuń wiersz",
+           &ConverterPage::Button4Click);
 
     constexpr int kCommandWidth = 180;
     y += kButtonHeight + 3;
     button("But_open", {2, y, kCommandWidth, kButtonHeight}, "1. Otwórz plik z danymi CSV ",
            &ConverterPage::But_openClick);
     y += kButtonHeight + 1;
-    button("konwersja_ukosnik", {2, y, kCommandWidth, kButtonHeight}, "2. Konwersja                ",
-           &ConverterPage::konwersja_ukosnikClick);
+    button("konwersja_ukosnik", {2, y, kCommandWidth, kButtonHeight},
+           "2. Konwersja                ", &ConverterPage::konwersja_ukosnikClick);
     y += kButtonHeight + 1;
     button("But_zapisz", {2, y, kCommandWidth, kButtonHeight}, "3. Zapisz do pliku          ",
            &ConverterPage::But_zapiszClick);
@@ -157,7 +159,8 @@ void ConverterPage::buildCommands(Panel& options, int y) {
     y += kButtonHeight + 3;
     countBefore_ = &addInside<Label>(options, "Label495", {2, y, kOptionsWidth - 4, kLabelHeight});
     countBefore_->setText("Ilość znaków przed dod. \\ : ");
-    countAfter_ = &addInside<Label>(options, "Label496", {2, y + 13, kOptionsWidth - 4, kLabelHeight});
+    countAfter_ =
+        &addInside<Label>(options, "Label496", {2, y + 13, kOptionsWidth - 4, kLabelHeight});
     countAfter_->setText("Ilość znaków po dodaniu \\ : ");
 }
 
@@ -240,8 +243,7 @@ bool ConverterPage::reshape(Change&& change) {
         change();
         return true;
     } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    }
+    } catch (const std::length_error&) {}
     status_->setText(kNoMemory);
     return false;
 }

@@ -63,19 +63,19 @@ private:
     // The status line during a long step: "<step> - 42%".
     void showProgress(const std::string& step, std::size_t done, std::size_t total);
 
-    Label* fileLine_ = nullptr;      // Label501
-    Label* status_ = nullptr;        // Label494
-    Edit* delimiter_ = nullptr;      // Edit78
-    Edit* columns_ = nullptr;        // Edit76, with UpDown2
-    UpDown* columnArrows_ = nullptr; // UpDown2
-    Label* rowCount_ = nullptr;      // Label492
-    Edit* gridName_ = nullptr;       // Edit79
-    RadioButton* byRows_ = nullptr;  // RadioButton4
-    Label* countBefore_ = nullptr;   // Label495
-    Label* countAfter_ = nullptr;    // Label496
-    StringGrid* table_ = nullptr;    // s
-    StringGrid* scratch_ = nullptr;  // s2, hidden
-    RichEdit* code_ = nullptr;       // RichEdit1
+    Label* fileLine_ = nullptr;       // Label501
+    Label* status_ = nullptr;         // Label494
+    Edit* delimiter_ = nullptr;       // Edit78
+    Edit* columns_ = nullptr;         // Edit76, with UpDown2
+    UpDown* columnArrows_ = nullptr;  // UpDown2
+    Label* rowCount_ = nullptr;       // Label492
+    Edit* gridName_ = nullptr;        // Edit79
+    RadioButton* byRows_ = nullptr;   // RadioButton4
+    Label* countBefore_ = nullptr;    // Label495
+    Label* countAfter_ = nullptr;     // Label496
+    StringGrid* table_ = nullptr;     // s
+    StringGrid* scratch_ = nullptr;   // s2, hidden
+    RichEdit* code_ = nullptr;        // RichEdit1
 };
 
 }  // namespace vt

@@ -128,16 +128,18 @@ std::size_t decodedBound(std::string_view bytes) {
 
 std::vector<std::string> splitFileLines(std::string_view text, const Progress& progress) {
     std::vector<std::string> lines;
-    forEachLine(text, progress,
-                [&](std::size_t start, std::size_t length) { lines.emplace_back(text.substr(start, length)); });
+    forEachLine(text, progress, [&](std::size_t start, std::size_t length) {
+        lines.emplace_back(text.substr(start, length));
+    });
     return lines;
 }
 
 std::vector<std::string_view> splitFileLineViews(std::string_view text, const Progress& progress) {
     std::vector<std::string_view> lines;
     lines.reserve(lineCount(text));
-    forEachLine(text, progress,
-                [&](std::size_t start, std::size_t length) { lines.push_back(text.substr(start, length)); });
+    forEachLine(text, progress, [&](std::size_t start, std::size_t length) {
+        lines.push_back(text.substr(start, length));
+    });
     return lines;
 }
 

@@ -64,8 +64,8 @@ std::size_t estimatedSize(const StringGrid& grid, const CodeOptions& options) {
         for (int col = 0; col < grid.colCount(); ++col) cells += grid.cellView(col, row).size();
     const auto lines = static_cast<std::size_t>(
         options.layout == CodeLayout::ByRows ? grid.rowCount() : grid.colCount());
-    const auto count = static_cast<std::size_t>(grid.rowCount()) *
-                       static_cast<std::size_t>(grid.colCount());
+    const auto count =
+        static_cast<std::size_t>(grid.rowCount()) * static_cast<std::size_t>(grid.colCount());
     // Quotes and their escapes can at most double a cell; a comma per cell;
     // a fixed head per line.
     return 2 * cells + 3 * count + lines * (options.gridName.size() + 48) + 256;
@@ -103,7 +103,8 @@ GeneratedCode generateCode(const StringGrid& grid, const CodeOptions& options,
     const std::string& name = options.gridName;
 
     out += kFirstLine;
-    out += "//Wstawianie danych do tabeli: " + name + (byRows ? " - wierszami\n" : " - kolumnami\n");
+    out +=
+        "//Wstawianie danych do tabeli: " + name + (byRows ? " - wierszami\n" : " - kolumnami\n");
     out += name + "->ColCount = " + std::to_string(grid.colCount()) + "; //ilość kolumn\n";
     out += name + "->RowCount = " + std::to_string(grid.rowCount()) + "; //ilość wierszy\n";
 

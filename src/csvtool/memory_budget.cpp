@@ -61,7 +61,8 @@ std::size_t availableMemory() {
     if (system != kUnlimited && swap != kUnlimited) system = saturatingMulAdd(1, system, swap);
     std::size_t virtualBytes = 0, dataBytes = 0;
     currentUse(virtualBytes, dataBytes);
-    return std::min({system, leftUnder(RLIMIT_AS, virtualBytes), leftUnder(RLIMIT_DATA, dataBytes)});
+    return std::min(
+        {system, leftUnder(RLIMIT_AS, virtualBytes), leftUnder(RLIMIT_DATA, dataBytes)});
 }
 
 bool fitsInMemory(std::size_t bytes) {

@@ -99,10 +99,13 @@ BandCode bandCode(double ohms, int bandCount, double tolerancePercent, double co
 }
 
 std::string polishColourName(const std::string& panel) {
-    static const struct { const char* panel; const char* name; } names[] = {
-        {"oo0", "czarny"},   {"oo1", "brązowy"},   {"oo2", "czerwony"}, {"oo3", "pomarańczowy"},
-        {"oo4", "żółty"},    {"oo5", "zielony"},   {"oo6", "niebieski"}, {"oo7", "fioletowy"},
-        {"oo8", "szary"},    {"oo9", "biały"},     {"oos", "srebrny"},  {"oog", "złoty"},
+    static const struct {
+        const char* panel;
+        const char* name;
+    } names[] = {
+        {"oo0", "czarny"}, {"oo1", "brązowy"}, {"oo2", "czerwony"},  {"oo3", "pomarańczowy"},
+        {"oo4", "żółty"},  {"oo5", "zielony"}, {"oo6", "niebieski"}, {"oo7", "fioletowy"},
+        {"oo8", "szary"},  {"oo9", "biały"},   {"oos", "srebrny"},   {"oog", "złoty"},
     };
     for (const auto& entry : names)
         if (panel == entry.panel) return entry.name;

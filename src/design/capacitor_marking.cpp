@@ -26,9 +26,8 @@ bool hasPrefixLetter(const std::string& text) {
 // noise such as 4699.999999999999 pF (4,7 nF times 10^12) reads as 4700.
 double significant(double value, int digits) {
     char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                      digits - 1);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::scientific, digits - 1);
     double result = value;
     std::from_chars(buffer, written.ptr, result);
     return result;
@@ -62,10 +61,8 @@ std::optional<double> letterNotation(const std::string& text) {
 
 const std::vector<ToleranceLetter>& toleranceLetters() {
     static const std::vector<ToleranceLetter> letters = {
-        {'B', "±0,1 pF"}, {'C', "±0,25 pF"}, {'D', "±0,5 pF"},
-        {'F', "±1 %"},    {'G', "±2 %"},     {'J', "±5 %"},
-        {'K', "±10 %"},   {'M', "±20 %"},
-        {'Z', "+80/−20 %"},
+        {'B', "±0,1 pF"}, {'C', "±0,25 pF"}, {'D', "±0,5 pF"}, {'F', "±1 %"},      {'G', "±2 %"},
+        {'J', "±5 %"},    {'K', "±10 %"},    {'M', "±20 %"},   {'Z', "+80/−20 %"},
     };
     return letters;
 }
@@ -81,10 +78,9 @@ std::optional<double> voltageCodeVolts(const std::string& code) {
         char letter;
         double volts;  // at the power digit 0
     };
-    static const Figure figures[] = {
-        {'A', 1},   {'Q', 1.1}, {'B', 1.25}, {'C', 1.6}, {'Z', 1.8}, {'D', 2},   {'P', 2.2},
-        {'E', 2.5}, {'F', 3.15}, {'V', 3.5}, {'G', 4},   {'W', 4.5}, {'H', 5},   {'J', 6.3},
-        {'K', 8}};
+    static const Figure figures[] = {{'A', 1}, {'Q', 1.1}, {'B', 1.25}, {'C', 1.6},  {'Z', 1.8},
+                                     {'D', 2}, {'P', 2.2}, {'E', 2.5},  {'F', 3.15}, {'V', 3.5},
+                                     {'G', 4}, {'W', 4.5}, {'H', 5},    {'J', 6.3},  {'K', 8}};
     if (code.size() != 2 || code[0] < '0' || code[0] > '3') return std::nullopt;
     for (const Figure& figure : figures)
         if (figure.letter == code[1])
@@ -168,8 +164,8 @@ std::string plainNumber(double value) {
     const int magnitude = clampedInt<int>(std::floor(std::log10(std::fabs(rounded))));
     const int decimals = std::max(0, 8 - magnitude);
     char buffer[400];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, rounded,
-                                       std::chars_format::fixed, decimals);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
     if (written.ec != std::errc()) return FloatToStr(rounded);
     std::string text(buffer, written.ptr);
     if (text.find('.') != std::string::npos) {

@@ -15,7 +15,7 @@ namespace vt {
 namespace {
 
 constexpr const char* kNoCode = "—";  // em dash
-constexpr int kDefaultLetter = 5;                 // J ±5 %
+constexpr int kDefaultLetter = 5;     // J ±5 %
 constexpr double kFaradsPerPicofarad = 1e-12;
 
 std::vector<std::string> letterItems() {
@@ -101,25 +101,22 @@ void CapacitorMarkingPage::buildMarkingToCapacitance() {
                            "po odstępie kod napięcia (104K 2A)");
     label({}, 210, 60, "np. 473, 104K, 229, 4n7J, p47, 47, 104K 2A");
     label({}, 8, 88, "Pojemność:");
-    picofarads_ = &resultField("ccPicofarads", {110, 84, 110, 21}, "",
-                               "Pojemność w pikofaradach");
+    picofarads_ = &resultField("ccPicofarads", {110, 84, 110, 21}, "", "Pojemność w pikofaradach");
     label({}, 226, 88, "pF");
-    nanofarads_ = &resultField("ccNanofarads", {110, 110, 110, 21}, "",
-                               "Pojemność w nanofaradach");
+    nanofarads_ = &resultField("ccNanofarads", {110, 110, 110, 21}, "", "Pojemność w nanofaradach");
     label({}, 226, 114, "nF");
-    microfarads_ = &resultField("ccMicrofarads", {110, 136, 110, 21}, "",
-                                "Pojemność w mikrofaradach");
+    microfarads_ =
+        &resultField("ccMicrofarads", {110, 136, 110, 21}, "", "Pojemność w mikrofaradach");
     label({}, 226, 140, "µF");
     label({}, 8, 166, "Tolerancja:");
-    tolerance_ = &resultField("ccTolerance", {110, 162, 110, 21}, "",
-                              "Tolerancja według litery po kodzie");
+    tolerance_ =
+        &resultField("ccTolerance", {110, 162, 110, 21}, "", "Tolerancja według litery po kodzie");
     label({}, 8, 192, "Napięcie:");
     voltage_ = &resultField("ccVoltage", {110, 188, 110, 21}, "",
                             "Napięcie znamionowe według kodu po odstępie (2A = 100 V)");
     label({}, 8, 218,
           "Trzecia cyfra kodu to liczba zer; 8 oznacza ×0,01, 9 oznacza ×0,1 (229 = 2,2 pF).");
-    label({}, 8, 234,
-          "Litery B, C, D to tolerancja w pF (dla pojemności poniżej 10 pF).");
+    label({}, 8, 234, "Litery B, C, D to tolerancja w pF (dla pojemności poniżej 10 pF).");
     label({}, 8, 250,
           "Kod napięcia: cyfra to potęga dziesięciu, litera to wartość (1H = 50 V, 2A = 100 V).");
 }
@@ -187,7 +184,8 @@ std::optional<PageCalculation> CapacitorMarkingPage::describe() const {
         const std::string& typedValue = inputs.text("ccValue");
         const double picofarads =
             readOrFail(capmark::readPicofarads(typedValue), typedValue, "capacitance");
-        const CodeTexts texts = codeTexts(picofarads, itemIndexOf(letterItems(), inputs.text("ccToleranceLetter")));
+        const CodeTexts texts =
+            codeTexts(picofarads, itemIndexOf(letterItems(), inputs.text("ccToleranceLetter")));
         results.texts["ccCode"] = texts.code;
         results.texts["ccNotation"] = texts.notation;
         results.texts["ccCodeWithLetter"] = texts.codeWithLetter;

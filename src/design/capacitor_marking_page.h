@@ -30,19 +30,19 @@ private:
     bool showMarkingValue();
     bool showValueCode();
 
-    Edit* marking_ = nullptr;       // ccMarking, the printed marking
-    Edit* picofarads_ = nullptr;    // ccPicofarads [pF]
-    Edit* nanofarads_ = nullptr;    // ccNanofarads [nF]
-    Edit* microfarads_ = nullptr;   // ccMicrofarads [µF]
-    Edit* tolerance_ = nullptr;     // ccTolerance, the marking's letter in words
-    Edit* voltage_ = nullptr;       // ccVoltage [V], from the voltage code
-    Edit* value_ = nullptr;         // ccValue, a capacitance to mark
-    ComboBox* letter_ = nullptr;    // ccToleranceLetter
-    Edit* code_ = nullptr;          // ccCode, three digits
-    Edit* notation_ = nullptr;      // ccNotation, "4n7"
+    Edit* marking_ = nullptr;         // ccMarking, the printed marking
+    Edit* picofarads_ = nullptr;      // ccPicofarads [pF]
+    Edit* nanofarads_ = nullptr;      // ccNanofarads [nF]
+    Edit* microfarads_ = nullptr;     // ccMicrofarads [µF]
+    Edit* tolerance_ = nullptr;       // ccTolerance, the marking's letter in words
+    Edit* voltage_ = nullptr;         // ccVoltage [V], from the voltage code
+    Edit* value_ = nullptr;           // ccValue, a capacitance to mark
+    ComboBox* letter_ = nullptr;      // ccToleranceLetter
+    Edit* code_ = nullptr;            // ccCode, three digits
+    Edit* notation_ = nullptr;        // ccNotation, "4n7"
     Edit* codeWithLetter_ = nullptr;  // ccCodeWithLetter, "472J"
-    Label* codeNote_ = nullptr;     // ccCodeNote, rounding or range
-    Label* marker_ = nullptr;       // ccMarker
+    Label* codeNote_ = nullptr;       // ccCodeNote, rounding or range
+    Label* marker_ = nullptr;         // ccMarker
 };
 
 }  // namespace vt

@@ -57,8 +57,16 @@ struct Multiplier {
     double factor;
 };
 constexpr std::array<Multiplier, 10> kMultipliers = {{
-    {"p", 1e-12}, {"n", 1e-9}, {"u", 1e-6}, {"\xC2\xB5", 1e-6}, {"\xCE\xBC", 1e-6},
-    {"m", 1e-3}, {"k", 1e3}, {"K", 1e3}, {"M", 1e6}, {"G", 1e9},
+    {"p", 1e-12},
+    {"n", 1e-9},
+    {"u", 1e-6},
+    {"\xC2\xB5", 1e-6},
+    {"\xCE\xBC", 1e-6},
+    {"m", 1e-3},
+    {"k", 1e3},
+    {"K", 1e3},
+    {"M", 1e6},
+    {"G", 1e9},
 }};
 
 double takeMultiplier(std::string_view& rest) {
@@ -69,11 +77,16 @@ double takeMultiplier(std::string_view& rest) {
 
 std::string_view symbolOf(Unit unit) {
     switch (unit) {
-        case Unit::Volt: return "V";
-        case Unit::Ampere: return "A";
-        case Unit::Watt: return "W";
-        case Unit::Ohm: return "\xCE\xA9";
-        case Unit::Hertz: return "Hz";
+        case Unit::Volt:
+            return "V";
+        case Unit::Ampere:
+            return "A";
+        case Unit::Watt:
+            return "W";
+        case Unit::Ohm:
+            return "\xCE\xA9";
+        case Unit::Hertz:
+            return "Hz";
     }
     return {};
 }

@@ -63,20 +63,21 @@ public:
 
     void singles() {
         size_t split = values_.size();
-        around(0, split, [](double x) { return x; },
-               [this](double x, double r) { return offer(Arrangement::Single, x, 0, 0, r); });
+        around(
+            0, split, [](double x) { return x; },
+            [this](double x, double r) { return offer(Arrangement::Single, x, 0, 0, r); });
     }
 
     void pairs() {
         for (size_t i = 0; i < values_.size(); ++i) {
             const double a = values_[i];
             size_t seriesSplit = values_.size(), parallelSplit = values_.size();
-            around(i, seriesSplit, [a](double x) { return a + x; },
-                   [this, a](double x, double r) { return offer(Arrangement::Series, a, x, 0, r); });
-            around(i, parallelSplit, [a](double x) { return parallel(a, x); },
-                   [this, a](double x, double r) {
-                       return offer(Arrangement::Parallel, a, x, 0, r);
-                   });
+            around(
+                i, seriesSplit, [a](double x) { return a + x; },
+                [this, a](double x, double r) { return offer(Arrangement::Series, a, x, 0, r); });
+            around(
+                i, parallelSplit, [a](double x) { return parallel(a, x); },
+                [this, a](double x, double r) { return offer(Arrangement::Parallel, a, x, 0, r); });
         }
     }
 
@@ -100,10 +101,11 @@ private:
         for (size_t j = i; j < values_.size(); ++j) {
             const double b = values_[j], sum = a + b;
             if (sum + b > target_ && !leaders_.admits(sum + b)) break;
-            around(j, split, [sum](double x) { return sum + x; },
-                   [this, a, b](double x, double r) {
-                       return offer(Arrangement::Series3, a, b, x, r);
-                   });
+            around(
+                j, split, [sum](double x) { return sum + x; },
+                [this, a, b](double x, double r) {
+                    return offer(Arrangement::Series3, a, b, x, r);
+                });
         }
     }
 
@@ -116,10 +118,11 @@ private:
             const double b = values_[j], both = parallel(a, b), least = parallel(both, b);
             if (least > target_ && !leaders_.admits(least)) break;
             if (both < target_ && !leaders_.admits(both)) continue;
-            around(j, split, [both](double x) { return parallel(both, x); },
-                   [this, a, b](double x, double r) {
-                       return offer(Arrangement::Parallel3, a, b, x, r);
-                   });
+            around(
+                j, split, [both](double x) { return parallel(both, x); },
+                [this, a, b](double x, double r) {
+                    return offer(Arrangement::Parallel3, a, b, x, r);
+                });
         }
     }
 
@@ -130,10 +133,11 @@ private:
         for (size_t j = i; j < values_.size(); ++j) {
             const double b = values_[j], sum = a + b;
             if (sum < target_ && !leaders_.admits(sum)) continue;
-            around(0, split, [sum](double x) { return parallel(sum, x); },
-                   [this, a, b](double x, double r) {
-                       return offer(Arrangement::SeriesParallel, a, b, x, r);
-                   });
+            around(
+                0, split, [sum](double x) { return parallel(sum, x); },
+                [this, a, b](double x, double r) {
+                    return offer(Arrangement::SeriesParallel, a, b, x, r);
+                });
         }
     }
 
@@ -144,10 +148,11 @@ private:
         for (size_t j = i; j < values_.size(); ++j) {
             const double b = values_[j], both = parallel(a, b);
             if (both > target_ && !leaders_.admits(both)) break;
-            around(0, split, [both](double x) { return both + x; },
-                   [this, a, b](double x, double r) {
-                       return offer(Arrangement::ParallelSeries, a, b, x, r);
-                   });
+            around(
+                0, split, [both](double x) { return both + x; },
+                [this, a, b](double x, double r) {
+                    return offer(Arrangement::ParallelSeries, a, b, x, r);
+                });
         }
     }
 
@@ -182,35 +187,52 @@ private:
 
 int resistorCount(Arrangement arrangement) {
     switch (arrangement) {
-        case Arrangement::Single: return 1;
+        case Arrangement::Single:
+            return 1;
         case Arrangement::Series:
-        case Arrangement::Parallel: return 2;
-        default: return 3;
+        case Arrangement::Parallel:
+            return 2;
+        default:
+            return 3;
     }
 }
 
 std::string arrangementFormula(Arrangement arrangement) {
     switch (arrangement) {
-        case Arrangement::Single: return "R1";
-        case Arrangement::Series: return "R1+R2";
-        case Arrangement::Parallel: return "R1\xE2\x80\x96R2";
-        case Arrangement::Series3: return "R1+R2+R3";
-        case Arrangement::Parallel3: return "R1\xE2\x80\x96R2\xE2\x80\x96R3";
-        case Arrangement::SeriesParallel: return "(R1+R2)\xE2\x80\x96R3";
-        case Arrangement::ParallelSeries: return "(R1\xE2\x80\x96R2)+R3";
+        case Arrangement::Single:
+            return "R1";
+        case Arrangement::Series:
+            return "R1+R2";
+        case Arrangement::Parallel:
+            return "R1\xE2\x80\x96R2";
+        case Arrangement::Series3:
+            return "R1+R2+R3";
+        case Arrangement::Parallel3:
+            return "R1\xE2\x80\x96R2\xE2\x80\x96R3";
+        case Arrangement::SeriesParallel:
+            return "(R1+R2)\xE2\x80\x96R3";
+        case Arrangement::ParallelSeries:
+            return "(R1\xE2\x80\x96R2)+R3";
     }
     throw std::logic_error("unknown arrangement");
 }
 
 double resistanceOf(Arrangement arrangement, const std::array<double, 3>& v) {
     switch (arrangement) {
-        case Arrangement::Single: return v[0];
-        case Arrangement::Series: return v[0] + v[1];
-        case Arrangement::Parallel: return parallel(v[0], v[1]);
-        case Arrangement::Series3: return v[0] + v[1] + v[2];
-        case Arrangement::Parallel3: return parallel(parallel(v[0], v[1]), v[2]);
-        case Arrangement::SeriesParallel: return parallel(v[0] + v[1], v[2]);
-        case Arrangement::ParallelSeries: return parallel(v[0], v[1]) + v[2];
+        case Arrangement::Single:
+            return v[0];
+        case Arrangement::Series:
+            return v[0] + v[1];
+        case Arrangement::Parallel:
+            return parallel(v[0], v[1]);
+        case Arrangement::Series3:
+            return v[0] + v[1] + v[2];
+        case Arrangement::Parallel3:
+            return parallel(parallel(v[0], v[1]), v[2]);
+        case Arrangement::SeriesParallel:
+            return parallel(v[0] + v[1], v[2]);
+        case Arrangement::ParallelSeries:
+            return parallel(v[0], v[1]) + v[2];
     }
     throw std::logic_error("unknown arrangement");
 }
@@ -233,8 +255,7 @@ bool ranksBefore(const Combination& a, const Combination& b) {
 }
 
 std::vector<double> candidateValues(int valuesPerDecade, double target) {
-    return seriesValuesBetween(valuesPerDecade, target / kCandidateReach,
-                               target * kCandidateReach);
+    return seriesValuesBetween(valuesPerDecade, target / kCandidateReach, target * kCandidateReach);
 }
 
 std::vector<Combination> bestCombinations(double target, const std::vector<double>& values,

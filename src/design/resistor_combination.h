@@ -66,7 +66,6 @@ std::vector<double> candidateValues(int valuesPerDecade, double target);
 // The best `count` combinations of at most `maxResistors` (1 … 3) values from
 // `values` (ascending, distinct), best first.
 std::vector<Combination> bestCombinations(double target, const std::vector<double>& values,
-                                          int maxResistors,
-                                          int count = kListedCombinations);
+                                          int maxResistors, int count = kListedCombinations);
 
 }  // namespace vt

@@ -48,13 +48,20 @@ std::string numbered(const char* stem, size_t number) {
 
 std::string schematicOf(Arrangement arrangement) {
     switch (arrangement) {
-        case Arrangement::Single: return "combination_single.svg";
-        case Arrangement::Series: return "combination_series2.svg";
-        case Arrangement::Parallel: return "combination_parallel2.svg";
-        case Arrangement::Series3: return "combination_series3.svg";
-        case Arrangement::Parallel3: return "combination_parallel3.svg";
-        case Arrangement::SeriesParallel: return "combination_series_parallel.svg";
-        case Arrangement::ParallelSeries: return "combination_parallel_series.svg";
+        case Arrangement::Single:
+            return "combination_single.svg";
+        case Arrangement::Series:
+            return "combination_series2.svg";
+        case Arrangement::Parallel:
+            return "combination_parallel2.svg";
+        case Arrangement::Series3:
+            return "combination_series3.svg";
+        case Arrangement::Parallel3:
+            return "combination_parallel3.svg";
+        case Arrangement::SeriesParallel:
+            return "combination_series_parallel.svg";
+        case Arrangement::ParallelSeries:
+            return "combination_parallel_series.svg";
     }
     return {};
 }
@@ -134,8 +141,9 @@ ResistorCombinationPage::ResistorCombinationPage(Form& window, Control& sheet)
     parts_->setStyle(ComboStyle::DropDownList);
     parts_->setItems(kPartItems);
     parts_->setItemIndex(kDefaultParts - 1);
-    parts_->setHint("Najwyżej tyle rezystorów w połączeniu; przy równym błędzie "
-                    "pierwsze są połączenia z mniejszą liczbą rezystorów");
+    parts_->setHint(
+        "Najwyżej tyle rezystorów w połączeniu; przy równym błędzie "
+        "pierwsze są połączenia z mniejszą liczbą rezystorów");
     marker_ = &marker("rcMarker", 490, 34);
 
     label({}, 8, 58,
@@ -144,9 +152,12 @@ ResistorCombinationPage::ResistorCombinationPage(Form& window, Control& sheet)
     label({}, 8, 74, "Rezystory od 1/1000 do 1000-krotności rezystancji docelowej.");
 
     const int headerTop = kRowsTop - 18;
-    for (auto [left, text] : {std::pair{8, "Nr"}, {kSchematicLeft, "Schemat"},
-                              {kFormulaLeft, "Układ"}, {kValuesLeft, "Wartości"},
-                              {kResultLeft, "Wynik"}, {kErrorLeft, "Błąd"}})
+    for (auto [left, text] : {std::pair{8, "Nr"},
+                              {kSchematicLeft, "Schemat"},
+                              {kFormulaLeft, "Układ"},
+                              {kValuesLeft, "Wartości"},
+                              {kResultLeft, "Wynik"},
+                              {kErrorLeft, "Błąd"}})
         heading(left, headerTop, text);
 
     for (size_t i = 0; i < rows_.size(); ++i) {

@@ -23,7 +23,9 @@ public:
           power_(std::pow(10.0, std::abs(exponent_))) {}
 
     double scaled(double ohms) const { return exponent_ >= 0 ? ohms / power_ : ohms * power_; }
-    std::int64_t count(double ohms) const { return clampedInt<std::int64_t>(std::round(scaled(ohms))); }
+    std::int64_t count(double ohms) const {
+        return clampedInt<std::int64_t>(std::round(scaled(ohms)));
+    }
     double ohms(std::int64_t units) const {
         const double whole = static_cast<double>(units);
         return exponent_ >= 0 ? whole * power_ : whole / power_;
@@ -127,9 +129,7 @@ public:
 
     // Whether the list is full and `error` a whole step worse than its last,
     // so that no pair further out on the same side can get in.
-    bool closed(double error) const {
-        return full() && errorSteps(error) > last().key.errorSteps;
-    }
+    bool closed(double error) const { return full() && errorSteps(error) > last().key.errorSteps; }
 };
 
 Leg legOf(const UnitLeg& leg, const Units& units) {
@@ -143,8 +143,8 @@ Leg legOf(const UnitLeg& leg, const Units& units) {
 bool searchable(const Request& r) {
     const auto& sizes = seriesSizes();
     return r.ratio > 0 && r.ratio < 1 && std::isnormal(r.minTotal * kSmallestPartShare) &&
-           r.minTotal > 0 && std::isfinite(r.maxTotal) &&
-           r.maxTotal >= r.minTotal && r.maxTotal <= r.minTotal * kWidestRange && r.count >= 1 &&
+           r.minTotal > 0 && std::isfinite(r.maxTotal) && r.maxTotal >= r.minTotal &&
+           r.maxTotal <= r.minTotal * kWidestRange && r.count >= 1 &&
            std::find(sizes.begin(), sizes.end(), r.series) != sizes.end();
 }
 
@@ -188,7 +188,8 @@ Result bestPairs(const Request& request) {
             const double error = errorOf(r1.units, r2.units);
             if (best.closed(error)) return false;
             const RankKey key{errorSteps(error), (r1.smaller ? 2 : 1) + (r2.smaller ? 2 : 1),
-                              units.ohms(r1.units + r2.units), std::fabs(error), units.ohms(r2.units)};
+                              units.ohms(r1.units + r2.units), std::fabs(error),
+                              units.ohms(r2.units)};
             best.offer({key, &r1, &r2, error});
             return true;
         };

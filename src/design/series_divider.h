@@ -28,12 +28,12 @@ inline constexpr double kWidestRange = 1e3;
 inline constexpr double kErrorStep = 1e-5;
 
 struct Request {
-    double ratio = 0.5;       // wanted Vout/Vin, between 0 and 1 exclusive
-    int series = 24;          // values per decade: 6, 12, 24, 48, 96 or 192
-    double minTotal = 1e3;    // R1 + R2 from [Ω] …
-    double maxTotal = 1e5;    // … to [Ω]
-    bool twoPerLeg = false;   // a leg may be two series values in series
-    int count = 10;           // how many pairs to return
+    double ratio = 0.5;      // wanted Vout/Vin, between 0 and 1 exclusive
+    int series = 24;         // values per decade: 6, 12, 24, 48, 96 or 192
+    double minTotal = 1e3;   // R1 + R2 from [Ω] …
+    double maxTotal = 1e5;   // … to [Ω]
+    bool twoPerLeg = false;  // a leg may be two series values in series
+    int count = 10;          // how many pairs to return
 };
 
 // One leg of the divider: one series value, or two in series.
@@ -53,7 +53,7 @@ struct Pair {
 };
 
 struct Result {
-    std::vector<Pair> best;        // best first
+    std::vector<Pair> best;         // best first
     std::int64_t pairsInRange = 0;  // every (R1, R2) whose total is in range
 };
 

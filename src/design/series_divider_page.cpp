@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/failures.h"
 #include "app/calculator.h"
+#include "app/failures.h"
 #include "app/float_to_int.h"
 #include "app/numtext.h"
 #include "app/units.h"
@@ -58,7 +58,12 @@ std::string currentText(double amps) {
         double scale;
         const char* name;
     };
-    static const Unit kUnits[] = {{1, "A"}, {1e-3, "mA"}, {kMicro, "\xC2\xB5" "A"}, {1e-9, "nA"}};
+    static const Unit kUnits[] = {{1, "A"},
+                                  {1e-3, "mA"},
+                                  {kMicro,
+                                   "\xC2\xB5"
+                                   "A"},
+                                  {1e-9, "nA"}};
     const Unit* unit = &kUnits[3];
     for (const Unit& u : kUnits)
         if (figures >= u.scale) {
@@ -136,8 +141,8 @@ void SeriesDividerPage::buildVoltages() {
     label({}, kCaptionLeft, 94, "Vout/Vin");
     ratio_ = &resultField("edRatio", {kFieldLeft, 90, kFieldWidth, kFieldHeight}, "0,416667",
                           "Żądany stosunek Vout/Vin, większy od 0 i mniejszy od 1");
-    selector_ = &selector("edSelector", {kFieldLeft + kFieldWidth + 8, 74, 24, 24},
-                          {ratio_, vout_}, {{ratio_}, {vout_}}, [this] { edSelectorClick(); });
+    selector_ = &selector("edSelector", {kFieldLeft + kFieldWidth + 8, 74, 24, 24}, {ratio_, vout_},
+                          {{ratio_}, {vout_}}, [this] { edSelectorClick(); });
     selector_->afterClick = [this](int) { edCalculateClick(); };
 }
 
@@ -156,13 +161,13 @@ void SeriesDividerPage::buildSeriesAndRange() {
     minTotal_ = &inputField("edMin", {kFieldLeft, 146, kFieldWidth, kFieldHeight}, "1k",
                             "Najmniejsza suma R1+R2, np. 1k, 4k7, 470R");
     label({}, kFieldLeft + kFieldWidth + 8, 150, "do");
-    maxTotal_ = &inputField("edMax", {kFieldLeft + kFieldWidth + 26, 146, kFieldWidth, kFieldHeight},
-                            "100k",
+    maxTotal_ = &inputField("edMax",
+                            {kFieldLeft + kFieldWidth + 26, 146, kFieldWidth, kFieldHeight}, "100k",
                             "Największa suma R1+R2, np. 100k, 1M; co najwyżej 1000 razy "
                             "większa od najmniejszej");
 
-    twoPerLeg_ = &checkBox("edTwoPerLeg", {kCaptionLeft, 178, 200, 17}, "dwa rezystory na gałąź",
-                           false);
+    twoPerLeg_ =
+        &checkBox("edTwoPerLeg", {kCaptionLeft, 178, 200, 17}, "dwa rezystory na gałąź", false);
     twoPerLeg_->setHint(
         "Każda gałąź z jednego lub dwóch rezystorów połączonych szeregowo: R1 = R1a + R1b, "
         "R2 = R2a + R2b");
@@ -171,10 +176,12 @@ void SeriesDividerPage::buildSeriesAndRange() {
 
 // The exact solution, the count found and the table of the best pairs.
 void SeriesDividerPage::buildResults() {
-    exact_ = &label("edExact", kCaptionLeft, 210, "", "Dokładne rozwiązanie, do którego szukane są pary");
+    exact_ = &label("edExact", kCaptionLeft, 210, "",
+                    "Dokładne rozwiązanie, do którego szukane są pary");
     found_ = &label("edFound", kCaptionLeft, 228, "");
 
-    pairs_ = &add<StringGrid>("edPairs", {8, kGridTop, 0, (kShownPairs + 1) * (kRowHeight + 1) + 4});
+    pairs_ =
+        &add<StringGrid>("edPairs", {8, kGridTop, 0, (kShownPairs + 1) * (kRowHeight + 1) + 4});
     pairs_->setColCount(kColumns);
     pairs_->setRowCount(kShownPairs + 1);
     pairs_->setFixedRows(1);
@@ -225,9 +232,9 @@ std::optional<PageCalculation> SeriesDividerPage::describe() const {
             ratio = inputs.number("edRatio");
             results.numbers["edVout"] = outputVoltage(vin, ratio).value();
         }
-        const auto request =
-            usableRequest(vin.value(), ratio.value(), itemIndexOf(seriesNames(), inputs.text("edSeries")),
-                          false, inputs.text("edMin"), inputs.text("edMax"));
+        const auto request = usableRequest(vin.value(), ratio.value(),
+                                           itemIndexOf(seriesNames(), inputs.text("edSeries")),
+                                           false, inputs.text("edMin"), inputs.text("edMax"));
         if (!request) throw ConvertError("no divider search for these values");
         results.texts["edExact"] = exactText(*request);
         return results;
@@ -240,9 +247,13 @@ void SeriesDividerPage::edSelectorClick() { selector_->click(); }
 void SeriesDividerPage::edTwoPerLegClick() {
     const bool two = twoPerLeg_->checked();
     schematic_->setPicture(two ? kTwoPartSchematic : kSingleSchematic);
-    const char* const headings[kColumns] = {
-        "Lp.", two ? "R1 = R1a + R1b" : "R1", two ? "R2 = R2a + R2b" : "R2", "Vout [V]",
-        "Błąd [%]", "Prąd", "R1+R2"};
+    const char* const headings[kColumns] = {"Lp.",
+                                            two ? "R1 = R1a + R1b" : "R1",
+                                            two ? "R2 = R2a + R2b" : "R2",
+                                            "Vout [V]",
+                                            "Błąd [%]",
+                                            "Prąd",
+                                            "R1+R2"};
     for (int col = 0; col < kColumns; ++col) pairs_->setCell(col, 0, headings[col]);
     edCalculateClick();
 }
@@ -265,9 +276,9 @@ void SeriesDividerPage::edCalculateClick() {
             ratio = number(*ratio_);
             showRounded(*vout_, kVoltDigits, outputVoltage(vin, ratio));
         }
-        const auto request = usableRequest(vin.value(), ratio.value(), series_->itemIndex(),
-                                           twoPerLeg_->checked(), minTotal_->text(),
-                                           maxTotal_->text());
+        const auto request =
+            usableRequest(vin.value(), ratio.value(), series_->itemIndex(), twoPerLeg_->checked(),
+                          minTotal_->text(), maxTotal_->text());
         usable = request.has_value();
         if (usable) showPairs(vin.value(), *request, series_divider::bestPairs(*request));
     });

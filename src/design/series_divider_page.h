@@ -43,20 +43,20 @@ private:
                    const series_divider::Result& result);
     void clearResults();
 
-    Edit* vin_ = nullptr;             // edVin, Vin [V]
-    Edit* vout_ = nullptr;            // edVout, wanted Vout [V]
-    Edit* ratio_ = nullptr;           // edRatio, wanted Vout/Vin
-    ComboBox* series_ = nullptr;      // edSeries, E6 … E192
-    Edit* minTotal_ = nullptr;        // edMin, smallest R1 + R2 [Ω], letters allowed
-    Edit* maxTotal_ = nullptr;        // edMax, largest R1 + R2 [Ω]
-    CheckBox* twoPerLeg_ = nullptr;   // edTwoPerLeg
-    Image* schematic_ = nullptr;      // edSchematic
-    Label* exact_ = nullptr;          // edExact: the exact R1/R2, Vout and ratio
-    Label* found_ = nullptr;          // edFound: how many pairs were compared
-    StringGrid* pairs_ = nullptr;     // edPairs, the best pairs
-    Label* marker_ = nullptr;         // edMarker
+    Edit* vin_ = nullptr;                    // edVin, Vin [V]
+    Edit* vout_ = nullptr;                   // edVout, wanted Vout [V]
+    Edit* ratio_ = nullptr;                  // edRatio, wanted Vout/Vin
+    ComboBox* series_ = nullptr;             // edSeries, E6 … E192
+    Edit* minTotal_ = nullptr;               // edMin, smallest R1 + R2 [Ω], letters allowed
+    Edit* maxTotal_ = nullptr;               // edMax, largest R1 + R2 [Ω]
+    CheckBox* twoPerLeg_ = nullptr;          // edTwoPerLeg
+    Image* schematic_ = nullptr;             // edSchematic
+    Label* exact_ = nullptr;                 // edExact: the exact R1/R2, Vout and ratio
+    Label* found_ = nullptr;                 // edFound: how many pairs were compared
+    StringGrid* pairs_ = nullptr;            // edPairs, the best pairs
+    Label* marker_ = nullptr;                // edMarker
     ParameterSelector* selector_ = nullptr;  // edSelector
-    bool searching_ = false;          // a run is on: the nested ones it starts return
+    bool searching_ = false;                 // a run is on: the nested ones it starts return
 };
 
 }  // namespace vt

@@ -15,9 +15,7 @@ std::vector<SeriesMatch> nearestInEverySeries(double target) {
     return matches;
 }
 
-std::string errorText(double percent) {
-    return signedText(RoundDigits(2, percent)) + " %";
-}
+std::string errorText(double percent) { return signedText(RoundDigits(2, percent)) + " %"; }
 
 std::string signedText(double value) {
     const std::string text = FloatToStr(value);

@@ -32,9 +32,7 @@ std::string trimmedUpper(const std::string& text) {
     return core;
 }
 
-const char* codeName(size_t characters) {
-    return characters == 3 ? "trzy" : "cztero";
-}
+const char* codeName(size_t characters) { return characters == 3 ? "trzy" : "cztero"; }
 
 }  // namespace
 
@@ -49,8 +47,8 @@ SmdCode digitCode(double ohms, int characters) {
     // holds hundredths, "R470" thousandths).
     const auto [mantissa, place] = roundedToFigures(ohms, figures, -figures);
     if (mantissa == 0) {
-        code.problem = "za mała: najmniej " +
-                       formatValue(timesPowerOfTen(1, -figures), Quantity::Resistance);
+        code.problem =
+            "za mała: najmniej " + formatValue(timesPowerOfTen(1, -figures), Quantity::Resistance);
         return code;
     }
     if (place > 9) {
@@ -97,8 +95,8 @@ SmdCode eia96Code(double ohms) {
     const double whole = std::round(figures);
     const auto& values = eia96Values();
     const std::optional<int> wholeFigures = truncatedInt<int>(whole);
-    const auto found = wholeFigures ? std::find(values.begin(), values.end(), *wholeFigures)
-                                    : values.end();
+    const auto found =
+        wholeFigures ? std::find(values.begin(), values.end(), *wholeFigures) : values.end();
     if (std::fabs(figures - whole) > whole * 1e-9 || found == values.end()) {
         code.problem = "nie ma w E96";
         return code;
@@ -143,8 +141,7 @@ std::optional<ReadCode> readSmdCode(const std::string& text) {
         const auto multiplier =
             std::find_if(std::begin(kEiaMultipliers), std::end(kEiaMultipliers),
                          [&code](const Multiplier& m) { return m.letter == code[2]; });
-        if (index < 1 || index > 96 || multiplier == std::end(kEiaMultipliers))
-            return std::nullopt;
+        if (index < 1 || index > 96 || multiplier == std::end(kEiaMultipliers)) return std::nullopt;
         const int figures = eia96Values()[static_cast<size_t>(index - 1)];
         return ReadCode{timesPowerOfTen(figures, multiplier->exponent),
                         "EIA-96: " + code.substr(0, 2) + " = " + std::to_string(figures) + ", " +

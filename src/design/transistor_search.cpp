@@ -98,20 +98,26 @@ bool atLeast(const std::optional<double>& rating, const std::optional<double>& l
 
 std::string kindName(TransistorKind kind) {
     switch (kind) {
-        case TransistorKind::Npn: return "NPN";
-        case TransistorKind::Pnp: return "PNP";
-        case TransistorKind::MosfetN: return "MOSFET N";
-        case TransistorKind::MosfetP: return "MOSFET P";
-        case TransistorKind::JfetN: return "JFET N";
-        case TransistorKind::Unknown: break;
+        case TransistorKind::Npn:
+            return "NPN";
+        case TransistorKind::Pnp:
+            return "PNP";
+        case TransistorKind::MosfetN:
+            return "MOSFET N";
+        case TransistorKind::MosfetP:
+            return "MOSFET P";
+        case TransistorKind::JfetN:
+            return "JFET N";
+        case TransistorKind::Unknown:
+            break;
     }
     return "-";
 }
 
 std::span<const TransistorKind> searchableKinds() {
     static constexpr std::array<TransistorKind, 5> kKinds = {
-        TransistorKind::Npn, TransistorKind::Pnp, TransistorKind::MosfetN,
-        TransistorKind::MosfetP, TransistorKind::JfetN};
+        TransistorKind::Npn, TransistorKind::Pnp, TransistorKind::MosfetN, TransistorKind::MosfetP,
+        TransistorKind::JfetN};
     return kKinds;
 }
 
@@ -123,9 +129,7 @@ const std::string& TransistorRecord::currentText() const {
     return cells()[columnsOf(*this).current];
 }
 const std::string& TransistorRecord::powerText() const { return cells()[columnsOf(*this).power]; }
-const std::string& TransistorRecord::detailText() const {
-    return cells()[columnsOf(*this).detail];
-}
+const std::string& TransistorRecord::detailText() const { return cells()[columnsOf(*this).detail]; }
 
 TransistorSet::TransistorSet(std::span<const std::string_view> mosfetRows,
                              std::span<const std::string_view> bipolarRows)

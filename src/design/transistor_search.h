@@ -85,10 +85,10 @@ const TransistorSet& builtInTransistors();
 // The conditions of a search; an unset one holds for every record.
 struct TransistorFilter {
     std::optional<TransistorKind> kind;
-    std::optional<std::string> package;  // exact catalogue text
-    std::optional<double> minVoltage;    // V
-    std::optional<double> minCurrent;    // A
-    std::optional<double> minPower;      // W
+    std::optional<std::string> package;     // exact catalogue text
+    std::optional<double> minVoltage;       // V
+    std::optional<double> minCurrent;       // A
+    std::optional<double> minPower;         // W
     std::optional<double> maxOnResistance;  // Ω; bipolar types never meet it
 };
 

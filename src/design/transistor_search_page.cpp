@@ -27,8 +27,8 @@ struct ResultColumn {
     int width;
 };
 constexpr ResultColumn kResultColumns[] = {
-    {"Typ", 84}, {"Rodzaj", 72}, {"Obudowa", 72}, {"UCE/UDS", 62},
-    {"IC/ID", 62}, {"Ptot", 62}, {"RDS(on)/hfe", 84},
+    {"Typ", 84},   {"Rodzaj", 72}, {"Obudowa", 72},     {"UCE/UDS", 62},
+    {"IC/ID", 62}, {"Ptot", 62},   {"RDS(on)/hfe", 84},
 };
 constexpr int kResultCols = static_cast<int>(std::size(kResultColumns));
 
@@ -205,11 +205,11 @@ std::optional<PageCalculation> TransistorSearchPage::describe() const {
     calculation.evaluate = [](const FieldValues& inputs, std::size_t) {
         const TransistorSet& transistors = builtInTransistors();
         const std::vector<std::string> packages = transistors.packages();
-        const auto filter = filterFor(
-            itemIndexOf(kindItems(), inputs.text("tsKind")),
-            itemIndexOf(packageItems(packages), inputs.text("tsPackage")), packages,
-            {inputs.text("tsMinVoltage"), inputs.text("tsMinCurrent"), inputs.text("tsMinPower"),
-             inputs.text("tsMaxRdsOn")});
+        const auto filter =
+            filterFor(itemIndexOf(kindItems(), inputs.text("tsKind")),
+                      itemIndexOf(packageItems(packages), inputs.text("tsPackage")), packages,
+                      {inputs.text("tsMinVoltage"), inputs.text("tsMinCurrent"),
+                       inputs.text("tsMinPower"), inputs.text("tsMaxRdsOn")});
         if (!filter) throw ConvertError("a limit of the search is no value");
         FieldValues results;
         results.texts["tsCount"] = countText(search(transistors.records(), *filter).size());
@@ -219,9 +219,9 @@ std::optional<PageCalculation> TransistorSearchPage::describe() const {
 }
 
 std::optional<TransistorFilter> TransistorSearchPage::filterFromFields() const {
-    return filterFor(kind_->itemIndex(), package_->itemIndex(), packages_,
-                     {minVoltage_->text(), minCurrent_->text(), minPower_->text(),
-                      maxOnResistance_->text()});
+    return filterFor(
+        kind_->itemIndex(), package_->itemIndex(), packages_,
+        {minVoltage_->text(), minCurrent_->text(), minPower_->text(), maxOnResistance_->text()});
 }
 
 void TransistorSearchPage::tsSearchClick() {
@@ -253,9 +253,8 @@ void TransistorSearchPage::showResults() {
         const auto index = static_cast<size_t>(found_[static_cast<size_t>(row)]);
         const TransistorRecord& record = transistors_->records()[index];
         const std::string cells[kResultCols] = {
-            record.type(),        kindName(record.kind),  record.package(),
-            record.voltageText(), record.currentText(),   record.powerText(),
-            record.detailText()};
+            record.type(),        kindName(record.kind), record.package(),   record.voltageText(),
+            record.currentText(), record.powerText(),    record.detailText()};
         for (int col = 0; col < kResultCols; ++col) results_->setCell(col, row + 1, cells[col]);
     }
     if (rows == 0) clearRow(*results_, 1);

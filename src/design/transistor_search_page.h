@@ -43,16 +43,16 @@ private:
     // shows depends on the filters alone, not on the rows chosen before.
     void showResults();
 
-    ComboBox* kind_ = nullptr;           // tsKind, "wszystkie" or a kind
-    ComboBox* package_ = nullptr;        // tsPackage, "dowolna" or a package text
-    Edit* minVoltage_ = nullptr;         // tsMinVoltage, U min [V]
-    Edit* minCurrent_ = nullptr;         // tsMinCurrent, I min [A]
-    Edit* minPower_ = nullptr;           // tsMinPower, P min [W]
-    Edit* maxOnResistance_ = nullptr;    // tsMaxRdsOn, RDS(on) max [Ω]
-    Label* marker_ = nullptr;            // tsMarker
-    Label* count_ = nullptr;             // tsCount, "znaleziono: N"
-    StringGrid* results_ = nullptr;      // tsResults, one matching type per row
-    StringGrid* record_ = nullptr;       // tsRecord, titles and values of the chosen type
+    ComboBox* kind_ = nullptr;         // tsKind, "wszystkie" or a kind
+    ComboBox* package_ = nullptr;      // tsPackage, "dowolna" or a package text
+    Edit* minVoltage_ = nullptr;       // tsMinVoltage, U min [V]
+    Edit* minCurrent_ = nullptr;       // tsMinCurrent, I min [A]
+    Edit* minPower_ = nullptr;         // tsMinPower, P min [W]
+    Edit* maxOnResistance_ = nullptr;  // tsMaxRdsOn, RDS(on) max [Ω]
+    Label* marker_ = nullptr;          // tsMarker
+    Label* count_ = nullptr;           // tsCount, "znaleziono: N"
+    StringGrid* results_ = nullptr;    // tsResults, one matching type per row
+    StringGrid* record_ = nullptr;     // tsRecord, titles and values of the chosen type
 
     const TransistorSet* transistors_ = nullptr;
     std::vector<std::string> packages_;  // tsPackage's items after "dowolna"

@@ -27,13 +27,14 @@ constexpr int kDefaultCoefficient = 1;  // 100 ppm/K
 // The drawing's band slots each band count uses, left to right.
 std::vector<int> slotsFor(int bandCount) {
     switch (bandCount) {
-        case 4: return {kFirstDigitBand, kSecondDigitBand, kMultiplierBand, kToleranceBand};
+        case 4:
+            return {kFirstDigitBand, kSecondDigitBand, kMultiplierBand, kToleranceBand};
         case 5:
             return {kFirstDigitBand, kSecondDigitBand, kThirdDigitBand, kMultiplierBand,
                     kToleranceBand};
         default:
-            return {kFirstDigitBand,  kSecondDigitBand, kThirdDigitBand,
-                    kMultiplierBand,  kToleranceBand,   kCoefficientBand};
+            return {kFirstDigitBand, kSecondDigitBand, kThirdDigitBand,
+                    kMultiplierBand, kToleranceBand,   kCoefficientBand};
     }
 }
 
@@ -125,8 +126,8 @@ void ValueBandsPage::buildValueInput() {
 // its bands to its right, numbered as the bands stand left to right.
 void ValueBandsPage::buildResistor(BandedResistor& resistor, int top) {
     const std::string prefix = "vb" + std::to_string(resistor.bandCount);
-    heading(kResistorLeft, top, std::to_string(resistor.bandCount) +
-                                    (resistor.bandCount == 4 ? " paski" : " pasków"));
+    heading(kResistorLeft, top,
+            std::to_string(resistor.bandCount) + (resistor.bandCount == 4 ? " paski" : " pasków"));
     resistor.note = &italic(label(prefix + "Note", kResistorLeft + 70, top, ""));
 
     ResistorDrawingNames names{prefix + "Lead1", prefix + "Lead2", prefix + "Body", {}};
@@ -135,15 +136,14 @@ void ValueBandsPage::buildResistor(BandedResistor& resistor, int top) {
     // The drawing's left lead at the page's left margin, its body under the caption.
     resistor.drawing = drawResistor(window(), sheet(), names, kResistorLeft - 72, top - 1);
     layOutResistorBands(resistor.drawing, resistor.bandCount);
-    const char* const hints[] = {"cyfra", "cyfra", "cyfra", "mnożnik", "tolerancja",
-                                 "współczynnik temperaturowy"};
+    const char* const hints[] = {"cyfra",   "cyfra",      "cyfra",
+                                 "mnożnik", "tolerancja", "współczynnik temperaturowy"};
     for (size_t i = 0; i < resistor.drawing.bands.size(); ++i)
         resistor.drawing.bands[i]->setHint(hints[i]);
 
     for (int line = 0; line < resistor.bandCount; ++line)
         resistor.bandNames.push_back(&label(prefix + "Colour" + std::to_string(line + 1),
-                                            kBandListLeft, top + 20 + line * kBandLineHeight,
-                                            ""));
+                                            kBandListLeft, top + 20 + line * kBandLineHeight, ""));
 }
 
 void ValueBandsPage::buildSmdCodes() {
@@ -215,7 +215,11 @@ void ValueBandsPage::vbBandsClick() {
 
         for (BandedResistor& resistor : resistors_) showResistor(resistor, ohms);
 
-        const struct { Label* field; Label* note; SmdCode code; } codes[] = {
+        const struct {
+            Label* field;
+            Label* note;
+            SmdCode code;
+        } codes[] = {
             {smd3_, smd3Note_, digitCode(ohms, 3)},
             {smd4_, smd4Note_, digitCode(ohms, 4)},
             {eia96_, eia96Note_, eia96Code(ohms)},
@@ -229,9 +233,9 @@ void ValueBandsPage::vbBandsClick() {
         const std::vector<SeriesMatch> matches = nearestInEverySeries(ohms);
         for (int row = 1; row < series_->rowCount(); ++row) {
             const size_t i = static_cast<size_t>(row - 1);
-            series_->setCell(1, row, i < matches.size()
-                                         ? formatValue(matches[i].value, Quantity::Resistance)
-                                         : "—");
+            series_->setCell(
+                1, row,
+                i < matches.size() ? formatValue(matches[i].value, Quantity::Resistance) : "—");
             series_->setCell(2, row, i < matches.size() ? errorText(matches[i].errorPercent) : "");
         }
     });
@@ -252,8 +256,7 @@ void ValueBandsPage::vbCodeReadClick() {
 
 void ValueBandsPage::showResistor(BandedResistor& resistor, double ohms) {
     const double tolerance = toleranceBands()[static_cast<size_t>(tolerance_->itemIndex())].percent;
-    const double coefficient =
-        coefficientChoices()[static_cast<size_t>(coefficient_->itemIndex())];
+    const double coefficient = coefficientChoices()[static_cast<size_t>(coefficient_->itemIndex())];
     const BandCode code = bandCode(ohms, resistor.bandCount, tolerance, coefficient);
     if (!code.problem.empty()) {
         hideResistor(resistor, code.problem);

@@ -49,23 +49,23 @@ private:
     void hideResistor(BandedResistor& resistor, const std::string& note);
     void clearValueResults();
 
-    Edit* value_ = nullptr;               // vbValue, resistance [Ω] with multiplier letters
-    Label* valueMarker_ = nullptr;        // vbMarker
-    Label* valueRead_ = nullptr;          // vbValueRead, the value as read ("4,7kΩ")
-    ComboBox* tolerance_ = nullptr;       // vbTolerance, ±0,05 … ±20 %
-    ComboBox* coefficient_ = nullptr;     // vbCoefficient, 200 … 1 ppm/K (sixth band)
+    Edit* value_ = nullptr;                      // vbValue, resistance [Ω] with multiplier letters
+    Label* valueMarker_ = nullptr;               // vbMarker
+    Label* valueRead_ = nullptr;                 // vbValueRead, the value as read ("4,7kΩ")
+    ComboBox* tolerance_ = nullptr;              // vbTolerance, ±0,05 … ±20 %
+    ComboBox* coefficient_ = nullptr;            // vbCoefficient, 200 … 1 ppm/K (sixth band)
     std::array<BandedResistor, 3> resistors_{};  // 4, 5 and 6 bands
-    Label* smd3_ = nullptr;                // vbSmd3, three-character code
-    Label* smd3Note_ = nullptr;           // vbSmd3Note
-    Label* smd4_ = nullptr;                // vbSmd4, four-character code
-    Label* smd4Note_ = nullptr;           // vbSmd4Note
-    Label* eia96_ = nullptr;               // vbEia96
-    Label* eia96Note_ = nullptr;          // vbEia96Note
-    StringGrid* series_ = nullptr;        // vbSeries: series, nearest value, error
-    Edit* code_ = nullptr;                // vbCode, an SMD code to read
-    Label* codeMarker_ = nullptr;         // vbCodeMarker
-    Label* codeValue_ = nullptr;           // vbCodeValue [Ω]
-    Label* codeKind_ = nullptr;           // vbCodeKind, which kind of code it is
+    Label* smd3_ = nullptr;                      // vbSmd3, three-character code
+    Label* smd3Note_ = nullptr;                  // vbSmd3Note
+    Label* smd4_ = nullptr;                      // vbSmd4, four-character code
+    Label* smd4Note_ = nullptr;                  // vbSmd4Note
+    Label* eia96_ = nullptr;                     // vbEia96
+    Label* eia96Note_ = nullptr;                 // vbEia96Note
+    StringGrid* series_ = nullptr;               // vbSeries: series, nearest value, error
+    Edit* code_ = nullptr;                       // vbCode, an SMD code to read
+    Label* codeMarker_ = nullptr;                // vbCodeMarker
+    Label* codeValue_ = nullptr;                 // vbCodeValue [Ω]
+    Label* codeKind_ = nullptr;                  // vbCodeKind, which kind of code it is
 };
 
 }  // namespace vt

@@ -21,9 +21,9 @@ std::optional<PageCalculation> ValueBandsPage::describe() const {
         textField("vbCodeValue", FieldRole::Result, "Wartość:"),
         textField("vbCodeKind", FieldRole::Result, "Rodzaj kodu"),
     };
-    calculation.modes = {{"Kody z wartości, wartość z kodu",
-                          {"vbValueRead", "vbSmd3", "vbSmd4", "vbEia96", "vbCodeValue",
-                           "vbCodeKind"}}};
+    calculation.modes = {
+        {"Kody z wartości, wartość z kodu",
+         {"vbValueRead", "vbSmd3", "vbSmd4", "vbEia96", "vbCodeValue", "vbCodeKind"}}};
     calculation.evaluate = [](const FieldValues& inputs, std::size_t) {
         FieldValues results;
         const double ohms = typedResistance(inputs.text("vbValue"));

@@ -1,7 +1,7 @@
 #include "design/value_text.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -17,7 +17,7 @@ namespace {
 struct Prefix {
     const char* letter;  // as typed and as shown; UTF-8
     double factor;
-    bool shown = true;   // milliohms are read but shown as "0,22Ω", as on parts
+    bool shown = true;  // milliohms are read but shown as "0,22Ω", as on parts
 };
 
 // In ascending order; the entry with factor 1 is the bare unit.

@@ -47,11 +47,13 @@ std::string codeLine(const Glyph& glyph, bool hex) {
 }
 
 Glyph readyMade(int position) {
-    if (position < 0 || position >= kReadyMade) throw std::out_of_range("no such ready-made character");
+    if (position < 0 || position >= kReadyMade)
+        throw std::out_of_range("no such ready-made character");
     Glyph glyph{};
     for (int row = 0; row < kRows; ++row)
         for (int col = 0; col < kCols; ++col)
-            glyph[static_cast<size_t>(row)][static_cast<size_t>(col)] = kReadyMadeRows[position][row][col] == '#';
+            glyph[static_cast<size_t>(row)][static_cast<size_t>(col)] =
+                kReadyMadeRows[position][row][col] == '#';
     return glyph;
 }
 

@@ -12,7 +12,8 @@ namespace {
 constexpr const char* kSet = "1";
 constexpr const char* kClear = "0";
 constexpr const char* kBlankLine = "32, 32, 32, 32, 32, 32, 32, 32";
-constexpr const char* kSymbols[lcd::kReadyMade] = {"σ", "±", "Ω", "μ", "π", "Φ", "°", "²", "³", "½"};
+constexpr const char* kSymbols[lcd::kReadyMade] = {"σ", "±", "Ω", "μ", "π",
+                                                   "Φ", "°", "²", "³", "½"};
 constexpr int kOmega = 2;
 
 // The last clicked pixel lives in the hidden column of the code grid.
@@ -57,7 +58,8 @@ void LcdPage::buildEditor() {
         sglcdMouseDown(button, col, row);
     };
 
-    codes_ = &add<StringGrid>("sglcd3", {kEditorLeft + 96, kEditorTop, 41, lcd::kRows * (kCell + 1) + 1});
+    codes_ = &add<StringGrid>("sglcd3",
+                              {kEditorLeft + 96, kEditorTop, 41, lcd::kRows * (kCell + 1) + 1});
     codes_->setColCount(2);
     codes_->setRowCount(lcd::kRows);
     codes_->setFixedCols(1);
@@ -74,10 +76,12 @@ void LcdPage::buildTools() {
     hex_->setHint("domyślnie: DEC");
     hex_->onClick = [this] { CheckBoxLcdClick(); };
 
-    Image& setAll = picture("Image20", {kEditorLeft + 150, kEditorTop + 28, 24, 24}, "lcd_set_all.svg", "ustaw");
+    Image& setAll = picture("Image20", {kEditorLeft + 150, kEditorTop + 28, 24, 24},
+                            "lcd_set_all.svg", "ustaw");
     setAll.setCursor(Cursor::HandPoint);
     setAll.onClick = [this] { Image20Click(); };
-    Image& clearAll = picture("Image18", {kEditorLeft + 150, kEditorTop + 58, 24, 24}, "lcd_clear_all.svg", "kasuj");
+    Image& clearAll = picture("Image18", {kEditorLeft + 150, kEditorTop + 58, 24, 24},
+                              "lcd_clear_all.svg", "kasuj");
     clearAll.setCursor(Cursor::HandPoint);
     clearAll.onClick = [this] { Image18Click(); };
 }
@@ -86,7 +90,8 @@ void LcdPage::buildTools() {
 void LcdPage::buildPreview() {
     // The small preview: cells of 2 × 2 pixels with no lines between them, so
     // it shows the character at its true size; its texts stay unseen.
-    pixels_ = &add<StringGrid>("sglcd2", {kEditorLeft + 154, kEditorTop + 96, lcd::kCols * 2 + 2, lcd::kRows * 2 + 2});
+    pixels_ = &add<StringGrid>(
+        "sglcd2", {kEditorLeft + 154, kEditorTop + 96, lcd::kCols * 2 + 2, lcd::kRows * 2 + 2});
     pixels_->setGridLineWidth(0);
     pixels_->setColCount(lcd::kCols);
     pixels_->setRowCount(lcd::kRows);
@@ -113,14 +118,18 @@ void LcdPage::buildPreview() {
 void LcdPage::buildFooter() {
     line_ = &inputField("Editlcd", {kEditorLeft, kEditorTop + 146, 250, 21}, kBlankLine);
 
-    Image& left = picture("Image173", {kEditorLeft, kEditorTop + 174, 25, 35}, "mouse_left.svg", "set");
+    Image& left =
+        picture("Image173", {kEditorLeft, kEditorTop + 174, 25, 35}, "mouse_left.svg", "set");
     label({}, kEditorLeft + 30, kEditorTop + 184, "ustaw");
-    Image& right = picture("Image174", {kEditorLeft + 100, kEditorTop + 174, 25, 35}, "mouse_right.svg", "clear");
+    Image& right = picture("Image174", {kEditorLeft + 100, kEditorTop + 174, 25, 35},
+                           "mouse_right.svg", "clear");
     label({}, kEditorLeft + 130, kEditorTop + 184, "kasuj");
     left.setStretch(true);
     right.setStretch(true);
 
-    hiddenButton("But_znakLCD", {kEditorLeft, kEditorTop + 250, 75, 25}).onClick = [this] { But_znakLCDClick(); };
+    hiddenButton("But_znakLCD", {kEditorLeft, kEditorTop + 250, 75, 25}).onClick = [this] {
+        But_znakLCDClick();
+    };
 }
 
 void LcdPage::start() {
@@ -143,14 +152,17 @@ CellStyle LcdPage::pixelStyle(int col, int row, TColor otherwise, bool hideText)
 void LcdPage::fill(const lcd::Glyph& glyph) {
     for (int row = 0; row < lcd::kRows; ++row)
         for (int col = 0; col < lcd::kCols; ++col)
-            pixels_->setCell(col, row, glyph[static_cast<size_t>(row)][static_cast<size_t>(col)] ? kSet : kClear);
+            pixels_->setCell(
+                col, row,
+                glyph[static_cast<size_t>(row)][static_cast<size_t>(col)] ? kSet : kClear);
 }
 
 lcd::Glyph LcdPage::glyph() const {
     lcd::Glyph glyph{};
     for (int row = 0; row < lcd::kRows; ++row)
         for (int col = 0; col < lcd::kCols; ++col)
-            glyph[static_cast<size_t>(row)][static_cast<size_t>(col)] = pixels_->cell(col, row) == kSet;
+            glyph[static_cast<size_t>(row)][static_cast<size_t>(col)] =
+                pixels_->cell(col, row) == kSet;
     return glyph;
 }
 

@@ -35,7 +35,8 @@ int lowLevelCode(Pattern pattern, const BitMap& map) { return 255 - highLevelCod
 std::string codeText(int code, Format format) {
     if (code < 0 || code > 255) throw std::out_of_range("a port code is one byte");
     switch (format) {
-        case Format::Dec: return std::to_string(code);
+        case Format::Dec:
+            return std::to_string(code);
         case Format::Bin: {
             std::string text = "0b";
             for (int bit = 7; bit >= 0; --bit) text += (code >> bit) & 1 ? '1' : '0';
@@ -51,7 +52,8 @@ std::string codeText(int code, Format format) {
 
 std::string bitLetters(const BitMap& map) {
     std::string letters;
-    for (int bit = kSegments - 1; bit >= 0; --bit) letters += kLetters[map.at(static_cast<size_t>(bit))];
+    for (int bit = kSegments - 1; bit >= 0; --bit)
+        letters += kLetters[map.at(static_cast<size_t>(bit))];
     return letters;
 }
 
@@ -64,7 +66,8 @@ const std::string& segmentName(int segment) {
 const std::string& segmentPrompt(int segment) {
     static const std::array<std::string, kSegments> prompts = [] {
         std::array<std::string, kSegments> texts;
-        for (int s = 0; s < kSegments; ++s) texts[static_cast<size_t>(s)] = "Przypisz segment " + segmentName(s) + ":";
+        for (int s = 0; s < kSegments; ++s)
+            texts[static_cast<size_t>(s)] = "Przypisz segment " + segmentName(s) + ":";
         return texts;
     }();
     return prompts.at(static_cast<size_t>(segment));

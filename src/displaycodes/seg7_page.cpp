@@ -16,8 +16,8 @@ constexpr const char* kIdleTitle = "bit/segment";
 // right, then the code table.
 constexpr int kDisplayLeft = 3;
 constexpr int kDisplayTop = 19;
-constexpr int kBar = 16;    // length of a segment
-constexpr int kThick = 5;   // thickness of a segment
+constexpr int kBar = 16;   // length of a segment
+constexpr int kThick = 5;  // thickness of a segment
 
 struct SegmentForm {
     const char* name;
@@ -25,7 +25,7 @@ struct SegmentForm {
 };
 
 constexpr int L = kDisplayLeft, T = kDisplayTop;
-constexpr int kRight = L + kThick + kBar;  // left edge of b and c
+constexpr int kRight = L + kThick + kBar;       // left edge of b and c
 constexpr int kMiddle = T + kThick + kBar - 2;  // top of g
 
 const SegmentForm kSegmentForms[seg7::kSegments] = {
@@ -102,7 +102,8 @@ void Seg7Page::buildBits() {
     restyle(*prompt_, FontChange().size(7));
     bitLetters_ = &label("Label29", 158, 19, "*GFEDCBA");
     restyle(*bitLetters_, FontChange().family("Courier New").size(7));
-    Image& clear = picture("seg7_clear_", {213, 16, 18, 18}, "seg7_clear.svg", "Kasowanie połączeń");
+    Image& clear =
+        picture("seg7_clear_", {213, 16, 18, 18}, "seg7_clear.svg", "Kasowanie połączeń");
     clear.setStretch(true);
     clear.setCursor(Cursor::HandPoint);
     clear.onClick = [this] { seg7_clear_Click(); };
@@ -128,7 +129,8 @@ void Seg7Page::buildCodeTable() {
     const int pointLeft = plainLeft + kColWidths[1] + kColWidths[2] + 2;
     Panel& plain = add<Panel>("Panel4", {plainLeft, kTableTop - 16, pointLeft - plainLeft, 16});
     plain.setText("Bez kropki");
-    Panel& point = add<Panel>("Panel5", {pointLeft, kTableTop - 16, kColWidths[3] + kColWidths[4] + 2, 16});
+    Panel& point =
+        add<Panel>("Panel5", {pointLeft, kTableTop - 16, kColWidths[3] + kColWidths[4] + 2, 16});
     point.setText("Z kropką");
 
     codes_ = &add<StringGrid>("seg7_sg_", {kTableLeft, kTableTop, 279, 178});
@@ -144,13 +146,16 @@ void Seg7Page::buildCodeTable() {
         return CellStyle{col == 2 || col == 4 ? clWhite : clBtnFace, clBlack, false};
     };
 
-    hiddenButton("But_seg7_", {kTableLeft, kTableTop, 75, 25}).onClick = [this] { But_seg7_Click(); };
+    hiddenButton("But_seg7_", {kTableLeft, kTableTop, 75, 25}).onClick = [this] {
+        But_seg7_Click();
+    };
 }
 
 void Seg7Page::start() {
     assigning_ = -1;
     segmentOfBit_ = seg7::identityMap();
-    for (int digit = 0; digit < kDigits; ++digit) codes_->setCell(0, digit + 1, std::to_string(digit));
+    for (int digit = 0; digit < kDigits; ++digit)
+        codes_->setCell(0, digit + 1, std::to_string(digit));
     for (int col = 0; col < 5; ++col) codes_->setCell(col, 0, kHeadings[col]);
     bitLetters_->setText("*GFEDCBA");
     But_seg7_Click();
@@ -170,7 +175,8 @@ void Seg7Page::showSegments(seg7::Pattern lit) {
 void Seg7Page::But_seg7_Click() {
     if (assigning_ >= 0) return;
     for (int bit = 0; bit < seg7::kSegments; ++bit)
-        bitNames_[static_cast<size_t>(bit)]->setText(seg7::segmentName(segmentOfBit_[static_cast<size_t>(bit)]));
+        bitNames_[static_cast<size_t>(bit)]->setText(
+            seg7::segmentName(segmentOfBit_[static_cast<size_t>(bit)]));
     const seg7::Format form = format();
     for (int digit = 0; digit < kDigits; ++digit) {
         const seg7::Pattern plain = seg7::digitPattern(digit, false);

@@ -43,16 +43,16 @@ private:
     int assigning_ = -1;
     seg7::Pattern drawn_ = seg7::digitPattern(1, false);
 
-    std::array<Shape*, seg7::kSegments> segments_{};    // seg70 … seg77, a … dp
-    std::array<CheckBox*, seg7::kSegments> bitBoxes_{}; // seg7Box0 … seg7Box7
-    std::array<Label*, seg7::kSegments> bitNames_{};    // seg7Label0 … seg7Label7
-    Label* prompt_ = nullptr;        // Label26, "bit/segment" or the current prompt
-    Label* bitLetters_ = nullptr;    // Label29, the segment letter of each bit
-    Edit* drawnCode_ = nullptr;      // Edit16, the code of the drawn character
-    RadioButton* bin_ = nullptr;     // RadioButton1
-    RadioButton* dec_ = nullptr;     // RadioButton2
-    RadioButton* hex_ = nullptr;     // RadioButton3
-    StringGrid* codes_ = nullptr;    // seg7_sg_, digit codes by level and point
+    std::array<Shape*, seg7::kSegments> segments_{};     // seg70 … seg77, a … dp
+    std::array<CheckBox*, seg7::kSegments> bitBoxes_{};  // seg7Box0 … seg7Box7
+    std::array<Label*, seg7::kSegments> bitNames_{};     // seg7Label0 … seg7Label7
+    Label* prompt_ = nullptr;      // Label26, "bit/segment" or the current prompt
+    Label* bitLetters_ = nullptr;  // Label29, the segment letter of each bit
+    Edit* drawnCode_ = nullptr;    // Edit16, the code of the drawn character
+    RadioButton* bin_ = nullptr;   // RadioButton1
+    RadioButton* dec_ = nullptr;   // RadioButton2
+    RadioButton* hex_ = nullptr;   // RadioButton3
+    StringGrid* codes_ = nullptr;  // seg7_sg_, digit codes by level and point
 };
 
 }  // namespace vt

@@ -38,8 +38,8 @@ void outline(Canvas& canvas, Real x1, Real top, Real bottom) {
 // the million. Any radius from zero up shows every layer.
 std::int64_t firstShownLayer(const Winding& winding, Real f, Real y0, int h) {
     const double step = (f * winding.wire).value();
-    const double hidden = std::min((y0 - f * winding.inner - h).value(),
-                                   -(y0 + f * winding.inner).value()) / step;
+    const double hidden =
+        std::min((y0 - f * winding.inner - h).value(), -(y0 + f * winding.inner).value()) / step;
     if (!(hidden > 1)) return 0;
     return clampedInt<std::int64_t>(std::min(hidden - 1, double(winding.layers)));
 }

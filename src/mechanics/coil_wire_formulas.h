@@ -16,10 +16,10 @@ namespace vt::coil_wire {
 inline constexpr double kCopperDensity = 8.933;
 
 struct Winding {
-    Real wire;    // d, wire diameter
-    Real inner;   // r, the smaller of the two radii
-    Real outer;   // R, the larger one
-    Real width;   // l, winding width
+    Real wire;                  // d, wire diameter
+    Real inner;                 // r, the smaller of the two radii
+    Real outer;                 // R, the larger one
+    Real width;                 // l, winding width
     std::int64_t layers = 0;    // whole layers between r and R
     std::int64_t perLayer = 0;  // whole turns across the width
 

@@ -84,9 +84,8 @@ std::optional<PageCalculation> CoilWirePage::describe() const {
                           {"Label562", "Label563", "Label564", "Label565", "Label527"}}};
     calculation.evaluate = [](const FieldValues& in, std::size_t) {
         const Real d = in.number("ed") / kMilli;
-        const coil_wire::Winding winding = coil_wire::wind(d, in.number("er") / kMilli,
-                                                           in.number("err") / kMilli,
-                                                           in.number("el") / kMilli);
+        const coil_wire::Winding winding = coil_wire::wind(
+            d, in.number("er") / kMilli, in.number("err") / kMilli, in.number("el") / kMilli);
         const Real length = winding.wireLength();
         FieldValues out;
         out.texts["Label562"] = turnsText(winding);

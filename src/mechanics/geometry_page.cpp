@@ -41,9 +41,22 @@ constexpr Result kResults[16] = {
 };
 
 enum Value {
-    kCircleArea, kCircumference, kSectorArea, kArcLength, kTriangleArea, kTrapezoidArea,
-    kRectangleArea, kEllipseArea, kSphereSurface, kSphereVolume, kCylinderSurface,
-    kCylinderVolume, kCuboidSurface, kCuboidVolume, kConeSurface, kConeVolume,
+    kCircleArea,
+    kCircumference,
+    kSectorArea,
+    kArcLength,
+    kTriangleArea,
+    kTrapezoidArea,
+    kRectangleArea,
+    kEllipseArea,
+    kSphereSurface,
+    kSphereVolume,
+    kCylinderSurface,
+    kCylinderVolume,
+    kCuboidSurface,
+    kCuboidVolume,
+    kConeSurface,
+    kConeVolume,
 };
 
 constexpr int kLine = 13;
@@ -108,10 +121,13 @@ std::optional<PageCalculation> GeometryPage::describe() const {
     }
     calculation.modes = {std::move(mode)};
     calculation.evaluate = [](const FieldValues& in, std::size_t) {
-        const geometry::Dimensions dimensions{
-            in.number("Edit98"),  in.number("Edit99"),  in.number("Edit100"),
-            in.number("Edit101"), in.number("Edit102"), in.number("Edit103"),
-            Real(in.number("Edit104")) / kDegree};
+        const geometry::Dimensions dimensions{in.number("Edit98"),
+                                              in.number("Edit99"),
+                                              in.number("Edit100"),
+                                              in.number("Edit101"),
+                                              in.number("Edit102"),
+                                              in.number("Edit103"),
+                                              Real(in.number("Edit104")) / kDegree};
         FieldValues out;
         for (const Result& result : kResults)
             out.numbers[result.label] = result.value(dimensions).value();
@@ -148,8 +164,8 @@ void GeometryPage::addPlaneFigures(int left) {
     label({}, text, y + 20, "P=");
     restyle(label({}, text + 16, y + 13, "πab"), FontChange().underline());
     label({}, text + 21, y + 27, "4");
-    results_[kEllipseArea] = &label(kResults[kEllipseArea].label, result, y + 20,
-                                    kResults[kEllipseArea].label);
+    results_[kEllipseArea] =
+        &label(kResults[kEllipseArea].label, result, y + 20, kResults[kEllipseArea].label);
 
     y += 42;
     picture({}, {left, y, 40, 38}, "geometry_triangle.svg");
@@ -169,8 +185,8 @@ void GeometryPage::addPlaneFigures(int left) {
     heading(shared, y, "Prostokąt,");
     heading(shared, y + kLine, "Równoległobok");
     label({}, shared, y + 2 * kLine, kResults[kRectangleArea].formula);
-    results_[kRectangleArea] = &label(kResults[kRectangleArea].label, shared + 36,
-                                      y + 2 * kLine, kResults[kRectangleArea].label);
+    results_[kRectangleArea] = &label(kResults[kRectangleArea].label, shared + 36, y + 2 * kLine,
+                                      kResults[kRectangleArea].label);
 }
 
 void GeometryPage::addSolids(int left) {
@@ -218,9 +234,8 @@ void GeometryPage::addSolids(int left) {
 // a number leaves all sixteen results as they were.
 void GeometryPage::But_geometriaClick() {
     calculate(*marker_, [this] {
-        const geometry::Dimensions dimensions{number(*a_), number(*b_),  number(*c_),
-                                              number(*h_), number(*r_),  number(*l_),
-                                              number(*alpha_)};
+        const geometry::Dimensions dimensions{number(*a_), number(*b_), number(*c_),    number(*h_),
+                                              number(*r_), number(*l_), number(*alpha_)};
         std::array<Real, 16> values;
         for (int i = 0; i < 16; ++i) values[i] = kResults[i].value(dimensions);
         for (int i = 0; i < 16; ++i) showRounded(*results_[i], 2, values[i]);

@@ -11,18 +11,18 @@
 namespace vt::motor {
 
 struct Drive {
-    Real safety;        // X
-    Real speed;         // v [m/min], the table
-    Real rampTime;      // t1 = t2 [s], to full speed and back to rest
-    Real friction;      // µ of the guides
-    Real efficiency;    // η of screw and nut
-    Real mass;          // m [kg], the table
-    Real cuttingForce;  // F [N]
-    Real ratio;         // k, motor turns per screw turn
-    Real rotorInertia;  // Ms [g·cm²]
-    Real screwLength;   // L [mm]
-    Real screwDiameter; // d [mm]
-    Real pitch;         // p [mm per turn]
+    Real safety;         // X
+    Real speed;          // v [m/min], the table
+    Real rampTime;       // t1 = t2 [s], to full speed and back to rest
+    Real friction;       // µ of the guides
+    Real efficiency;     // η of screw and nut
+    Real mass;           // m [kg], the table
+    Real cuttingForce;   // F [N]
+    Real ratio;          // k, motor turns per screw turn
+    Real rotorInertia;   // Ms [g·cm²]
+    Real screwLength;    // L [mm]
+    Real screwDiameter;  // d [mm]
+    Real pitch;          // p [mm per turn]
 };
 
 struct Requirement {

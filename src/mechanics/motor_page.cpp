@@ -18,14 +18,13 @@ constexpr int kFirstRow = 4;
 constexpr int kTextLeft = 46;
 constexpr int kListLeft = 230;
 constexpr int kListWidth = 140;
-constexpr double kMilli = 1e-3;             // L, d and p are in mm
+constexpr double kMilli = 1e-3;                // L, d and p are in mm
 constexpr double kMetresPerMinute = 1.0 / 60;  // v
-constexpr double kGramSquareCm = 1e-7;      // Ms, in kg·m²
+constexpr double kGramSquareCm = 1e-7;         // Ms, in kg·m²
 
 constexpr Preset kFrictions[] = {
-    {"stal/stal - 0,1", "0,1"},          {"stal/żeliwo - 0,15", "0,15"},
-    {"stal/brąz - 0,1", "0,1"},          {"stal/tw.sztuczne - 0,15", "0,15"},
-    {"łożyskowane - 0,01", "0,01"},      {"oś Z - 1", "1"},
+    {"stal/stal - 0,1", "0,1"},          {"stal/żeliwo - 0,15", "0,15"}, {"stal/brąz - 0,1", "0,1"},
+    {"stal/tw.sztuczne - 0,15", "0,15"}, {"łożyskowane - 0,01", "0,01"}, {"oś Z - 1", "1"},
 };
 constexpr Preset kEfficiencies[] = {
     {"stal/brąz - 0,4", "0,4"},
@@ -106,11 +105,13 @@ MotorPage::MotorPage(Form& window, Control& sheet) : Page(window, sheet) {
     Label& torqueCaption = label({}, 2, resultsTop, "Wymagany moment obrotowy M[Nm]:");
     torqueCaption.setTransparent(false);
     torqueCaption.setColor(clSilver);
-    torque_ = &resultLabel(label("Label589", 188, resultsTop, " 0,422 "), {188, resultsTop, 64, 14});
+    torque_ =
+        &resultLabel(label("Label589", 188, resultsTop, " 0,422 "), {188, resultsTop, 64, 14});
     Label& powerCaption = label({}, 266, resultsTop, "Moc P[W]:");
     powerCaption.setTransparent(false);
     powerCaption.setColor(clSilver);
-    power_ = &resultLabel(label("Label590", 322, resultsTop, " 176,731 "), {322, resultsTop, 72, 14});
+    power_ =
+        &resultLabel(label("Label590", 322, resultsTop, " 176,731 "), {322, resultsTop, 72, 14});
     marker_ = &marker("Label591", 404, resultsTop);
 
     calculation("But_silnik_posuw",

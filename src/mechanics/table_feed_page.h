@@ -18,13 +18,13 @@ private:
     // Not run at start: the form's results match its inputs.
     void But_posuwClick();
 
-    Edit* travel_ = nullptr;   // Edit73, L [mm]
-    Edit* pitch_ = nullptr;    // Edit74, P [mm]
-    Edit* time_ = nullptr;     // Edit75, t [s]
-    Label* speed_ = nullptr;   // Label485, V [m/s]
+    Edit* travel_ = nullptr;     // Edit73, L [mm]
+    Edit* pitch_ = nullptr;      // Edit74, P [mm]
+    Edit* time_ = nullptr;       // Edit75, t [s]
+    Label* speed_ = nullptr;     // Label485, V [m/s]
     Label* speedKmh_ = nullptr;  // Label487, V [km/h]
-    Label* turns_ = nullptr;   // Label489, k, screw turns over L
-    Label* marker_ = nullptr;  // Label491
+    Label* turns_ = nullptr;     // Label489, k, screw turns over L
+    Label* marker_ = nullptr;    // Label491
 };
 
 }  // namespace vt

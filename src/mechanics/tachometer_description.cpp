@@ -12,9 +12,9 @@
 namespace vt {
 
 namespace {
-constexpr double kMilli = 1e-3;                       // the sizes are in mm
-constexpr double kRevolution = 2 * Pi;  // ω is in obr/s
-constexpr std::size_t kTeethFromSpeed = 0;            // CheckBox6 checked
+constexpr double kMilli = 1e-3;             // the sizes are in mm
+constexpr double kRevolution = 2 * Pi;      // ω is in obr/s
+constexpr std::size_t kTeethFromSpeed = 0;  // CheckBox6 checked
 }  // namespace
 
 // The page's own run also reads the field it is about to write (z, or ω);
@@ -26,8 +26,7 @@ std::optional<PageCalculation> TachometerPage::describe() const {
     calculation.fields = {
         {"Edit66", F::Input, Q::Length, "mm", kMilli, "d - średnica czujnika, [mm]"},
         {"Edit67", F::Input, Q::Length, "mm", kMilli, "D - średnica tarczy, [mm]"},
-        {"Edit68", F::Input, Q::Frequency, "Hz", 1,
-         "f - max. częstotliwość pracy czujnika, [Hz]"},
+        {"Edit68", F::Input, Q::Frequency, "Hz", 1, "f - max. częstotliwość pracy czujnika, [Hz]"},
         {"Edit69", F::Switchable, Q::AngularSpeed, "obr/s", kRevolution,
          "ω - max. prędkość obrotowa tarczy, [obr/s]"},
         {"Edit72", F::Switchable, Q::Count, "szt.", 1, "z - ilość zębów, [szt.]"},

@@ -4,8 +4,7 @@
 
 namespace vt::tachometer {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 Real circumference(Real disc) { return Pi * disc; }
 
@@ -14,7 +13,8 @@ ToothCount teethForSpeed(Real perimeter, Real sensor, Real frequency, Real speed
     if (needed < sensor) needed = sensor;
     const Real exact = perimeter / (3 * needed);
     const std::int64_t teeth = Trunc(exact);
-    if (frequency >= 3 * speed && exact >= 1) return {exact, teeth, toothForTeeth(perimeter, teeth)};
+    if (frequency >= 3 * speed && exact >= 1)
+        return {exact, teeth, toothForTeeth(perimeter, teeth)};
     return {exact, -1, -1};
 }
 

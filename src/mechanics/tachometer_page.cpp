@@ -145,8 +145,8 @@ void TachometerPage::CheckBox6Click() {
 }
 
 void TachometerPage::colourResults(TColor colour) {
-    for (Label* result : {tooth_, gap_, thickness_, height_, distance_, margin_, peripheral_,
-                          pulses_, rpm_})
+    for (Label* result :
+         {tooth_, gap_, thickness_, height_, distance_, margin_, peripheral_, pulses_, rpm_})
         result->setColor(colour);
 }
 
@@ -222,11 +222,12 @@ void TachometerPage::But_obrClick() {
         height_->setText(roundedText(kDigits, tachometer::toothHeight(sn)) + " ");
         distance_->setText(roundedText(kDigits, tachometer::sensorDistance(sn, k)) + " ");
         margin_->setText(roundedText(kDigits, margin) + " ");
-        peripheral_->setText(" Vobw. = " + roundedText(2, speed) + "m/s = " +
-                             roundedText(2, speed * 3.6) + "km/h ");
+        peripheral_->setText(" Vobw. = " + roundedText(2, speed) +
+                             "m/s = " + roundedText(2, speed * 3.6) + "km/h ");
         pulses_->setText(blankBefore(IntToStr(n)));
         rpm_->setText(blankBefore(roundedText(2, omega * 60), "obr/min "));
-        speedCheck_->setText(FloatToStr(f.value()) + " >= " + roundedText(kDigits, 3 * omega) + " ");
+        speedCheck_->setText(FloatToStr(f.value()) + " >= " + roundedText(kDigits, 3 * omega) +
+                             " ");
         perimeterCheck_->setText(roundedText(kDigits, perimeter) + " = " +
                                  roundedText(kDigits, 3 * a * Real(static_cast<double>(n))) + " ");
         sound = tachometer::isSound(f, omega, exact, a, d);

@@ -41,24 +41,24 @@ private:
     // The unrolled rim with `teeth` teeth.
     void drawTeeth(std::int64_t teeth);
 
-    Edit* sensor_ = nullptr;     // Edit66, d [mm]
-    Edit* disc_ = nullptr;       // Edit67, D [mm]
-    Edit* frequency_ = nullptr;  // Edit68, f [Hz]
-    Edit* speed_ = nullptr;      // Edit69, ω [obr/s]
-    Edit* teeth_ = nullptr;      // Edit72, z
-    Edit* range_ = nullptr;      // Edit70, Sn [mm]
-    Edit* material_ = nullptr;   // Edit71, k
+    Edit* sensor_ = nullptr;             // Edit66, d [mm]
+    Edit* disc_ = nullptr;               // Edit67, D [mm]
+    Edit* frequency_ = nullptr;          // Edit68, f [Hz]
+    Edit* speed_ = nullptr;              // Edit69, ω [obr/s]
+    Edit* teeth_ = nullptr;              // Edit72, z
+    Edit* range_ = nullptr;              // Edit70, Sn [mm]
+    Edit* material_ = nullptr;           // Edit71, k
     CheckBox* teethComputed_ = nullptr;  // CheckBox6
 
-    Label* tooth_ = nullptr;       // Label448, a [mm]
-    Label* gap_ = nullptr;         // Label450, b [mm]
-    Label* thickness_ = nullptr;   // Label452, c [mm]
-    Label* height_ = nullptr;      // Label454, h [mm]
-    Label* distance_ = nullptr;    // Label456, e [mm]
-    Label* margin_ = nullptr;      // Label462, frequency margin [%]
-    Label* peripheral_ = nullptr;  // Label459, rim speed [m/s], [km/h]
-    Label* pulses_ = nullptr;      // Label477, pulses per revolution
-    Label* rpm_ = nullptr;         // Label476, ω [obr/min]
+    Label* tooth_ = nullptr;           // Label448, a [mm]
+    Label* gap_ = nullptr;             // Label450, b [mm]
+    Label* thickness_ = nullptr;       // Label452, c [mm]
+    Label* height_ = nullptr;          // Label454, h [mm]
+    Label* distance_ = nullptr;        // Label456, e [mm]
+    Label* margin_ = nullptr;          // Label462, frequency margin [%]
+    Label* peripheral_ = nullptr;      // Label459, rim speed [m/s], [km/h]
+    Label* pulses_ = nullptr;          // Label477, pulses per revolution
+    Label* rpm_ = nullptr;             // Label476, ω [obr/min]
     Label* speedCheck_ = nullptr;      // Label478, f >= 3·ω in numbers
     Label* perimeterCheck_ = nullptr;  // Label480, π·D = (a+b)·z in numbers
     Label* marker_ = nullptr;          // Label458

@@ -11,23 +11,33 @@ namespace {
 
 Qt::PenStyle toQtPenStyle(int style) {
     switch (static_cast<PenStyle>(style)) {
-        case PenStyle::Dash: return Qt::DashLine;
-        case PenStyle::Dot: return Qt::DotLine;
-        case PenStyle::DashDot: return Qt::DashDotLine;
-        case PenStyle::Clear: return Qt::NoPen;
-        case PenStyle::Solid: break;
+        case PenStyle::Dash:
+            return Qt::DashLine;
+        case PenStyle::Dot:
+            return Qt::DotLine;
+        case PenStyle::DashDot:
+            return Qt::DashDotLine;
+        case PenStyle::Clear:
+            return Qt::NoPen;
+        case PenStyle::Solid:
+            break;
     }
     return Qt::SolidLine;
 }
 
 QBrush toQBrush(int color, int style) {
     switch (static_cast<BrushStyle>(style)) {
-        case BrushStyle::Clear: return QBrush(Qt::NoBrush);
+        case BrushStyle::Clear:
+            return QBrush(Qt::NoBrush);
         // Qt's backward diagonal is the "/" hatch.
-        case BrushStyle::Hatched: return QBrush(toQColor(color), Qt::BDiagPattern);
-        case BrushStyle::FallingHatched: return QBrush(toQColor(color), Qt::FDiagPattern);
-        case BrushStyle::CrossHatched: return QBrush(toQColor(color), Qt::DiagCrossPattern);
-        case BrushStyle::Solid: break;
+        case BrushStyle::Hatched:
+            return QBrush(toQColor(color), Qt::BDiagPattern);
+        case BrushStyle::FallingHatched:
+            return QBrush(toQColor(color), Qt::FDiagPattern);
+        case BrushStyle::CrossHatched:
+            return QBrush(toQColor(color), Qt::DiagCrossPattern);
+        case BrushStyle::Solid:
+            break;
     }
     return QBrush(toQColor(color));
 }

@@ -2,13 +2,13 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
+#include <algorithm>
 
 #include "controls/user_events.h"
 #include "qtview/qt_convert.h"
@@ -72,13 +72,13 @@ void showToggle(QAbstractButton& widget, const std::string& caption, bool checke
 // ---- Combo box
 
 ComboBoxView::ComboBoxView(ViewHost& host, ComboBox& combo, QWidget* parent)
-    : ControlView(host, combo, new QComboBox(parent)), combo_(combo),
+    : ControlView(host, combo, new QComboBox(parent)),
+      combo_(combo),
       widget_(static_cast<QComboBox*>(widget())) {
     widget_->setInsertPolicy(QComboBox::NoInsert);
     widget_->setDuplicatesEnabled(true);
-    QObject::connect(widget_, &QComboBox::activated, this, [this](int index) {
-        userEvent([&] { user::choose(combo_, index); });
-    });
+    QObject::connect(widget_, &QComboBox::activated, this,
+                     [this](int index) { userEvent([&] { user::choose(combo_, index); }); });
 }
 
 void ComboBoxView::makeEditable(bool editable) {
@@ -170,7 +170,8 @@ bool ComboBoxView::routeKey(QKeyEvent* key) {
 // ---- Check box and radio button
 
 CheckBoxView::CheckBoxView(ViewHost& host, CheckBox& box, QWidget* parent)
-    : ControlView(host, box, new QCheckBox(parent)), box_(box),
+    : ControlView(host, box, new QCheckBox(parent)),
+      box_(box),
       widget_(static_cast<QCheckBox*>(widget())) {
     // Qt has already toggled the box; the refresh puts back what the model says.
     QObject::connect(widget_, &QCheckBox::clicked, this,
@@ -181,7 +182,8 @@ CheckBoxView::CheckBoxView(ViewHost& host, CheckBox& box, QWidget* parent)
 void CheckBoxView::syncContent() { showToggle(*widget_, box_.text(), box_.checked()); }
 
 RadioButtonView::RadioButtonView(ViewHost& host, RadioButton& radio, QWidget* parent)
-    : ControlView(host, radio, new QRadioButton(parent)), radio_(radio),
+    : ControlView(host, radio, new QRadioButton(parent)),
+      radio_(radio),
       widget_(static_cast<QRadioButton*>(widget())) {
     // The model unchecks the siblings.
     widget_->setAutoExclusive(false);
@@ -195,13 +197,13 @@ void RadioButtonView::syncContent() { showToggle(*widget_, radio_.text(), radio_
 // ---- Track bar
 
 TrackBarView::TrackBarView(ViewHost& host, TrackBar& bar, QWidget* parent)
-    : ControlView(host, bar, new QSlider(parent)), bar_(bar),
+    : ControlView(host, bar, new QSlider(parent)),
+      bar_(bar),
       widget_(static_cast<QSlider*>(widget())) {
     widget_->setTickPosition(QSlider::TicksBelow);
     widget_->setPageStep(1);
-    QObject::connect(widget_, &QSlider::valueChanged, this, [this](int position) {
-        userEvent([&] { user::track(bar_, position); });
-    });
+    QObject::connect(widget_, &QSlider::valueChanged, this,
+                     [this](int position) { userEvent([&] { user::track(bar_, position); }); });
 }
 
 void TrackBarView::syncContent() {
@@ -239,7 +241,8 @@ void UpDownView::syncContent() {
 // ---- Progress bar
 
 ProgressBarView::ProgressBarView(ViewHost& host, ProgressBar& bar, QWidget* parent)
-    : ControlView(host, bar, new QProgressBar(parent)), bar_(bar),
+    : ControlView(host, bar, new QProgressBar(parent)),
+      bar_(bar),
       widget_(static_cast<QProgressBar*>(widget())) {
     widget_->setTextVisible(false);
 }

@@ -12,9 +12,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) line.help = true;
-        else if (std::strcmp(arg, "--version") == 0) line.version = true;
-        else if (std::strcmp(arg, "--startup-time") == 0) line.startupTime = true;
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)
+            line.help = true;
+        else if (std::strcmp(arg, "--version") == 0)
+            line.version = true;
+        else if (std::strcmp(arg, "--startup-time") == 0)
+            line.startupTime = true;
     }
     return line;
 }

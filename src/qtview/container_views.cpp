@@ -19,7 +19,8 @@ void FormView::syncContent() {
 }
 
 ScrollBoxView::ScrollBoxView(ViewHost& host, ScrollBox& box, QWidget* parent)
-    : ControlView(host, box, new ScrollBoxWidget(parent)), box_(box),
+    : ControlView(host, box, new ScrollBoxWidget(parent)),
+      box_(box),
       widget_(static_cast<ScrollBoxWidget*>(widget())) {
     widget_->content()->setAutoFillBackground(false);
     routePointerEvents();
@@ -37,8 +38,6 @@ ScrollBoxView::ScrollBoxView(ViewHost& host, ScrollBox& box, QWidget* parent)
 
 QWidget* ScrollBoxView::childArea() const { return widget_->content(); }
 
-void ScrollBoxView::syncContent() {
-    widget_->setScroll(box_.vertPosition(), box_.contentHeight());
-}
+void ScrollBoxView::syncContent() { widget_->setScroll(box_.vertPosition(), box_.contentHeight()); }
 
 }  // namespace vt::qtview

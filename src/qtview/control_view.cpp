@@ -138,8 +138,8 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             // A double click's second press is a mouse-down but no second click.
-            pressedForClick_ = event->type() == QEvent::MouseButtonPress &&
-                               mouse->button() == Qt::LeftButton;
+            pressedForClick_ =
+                event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton;
             if (control_.onMouseDown) {
                 const QPoint at = mouse->position().toPoint();
                 const MouseButton button = toMouseButton(mouse->button());

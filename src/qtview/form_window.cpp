@@ -17,8 +17,11 @@
 namespace vt::qtview {
 
 FormWindow::FormWindow(Form& form, QWidget* parent)
-    : QWidget(parent), form_(form), host_(std::make_unique<ViewHost>(form)),
-      scroller_(new QScrollArea(this)), client_(new QWidget) {
+    : QWidget(parent),
+      form_(form),
+      host_(std::make_unique<ViewHost>(form)),
+      scroller_(new QScrollArea(this)),
+      client_(new QWidget) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller_);
@@ -73,9 +76,10 @@ void FormWindow::fitToScreen() {
     // Keep the whole frame on the screen, centred when it was not yet shown.
     const QMargins frame = frameMargins();
     const QRect outer = QRect(QPoint(), size).marginsAdded(frame);
-    QRect placed = isVisible() ? outer.translated(geometry().topLeft() - QPoint(frame.left(), frame.top()))
-                               : QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                                     outer.size(), available);
+    QRect placed =
+        isVisible()
+            ? outer.translated(geometry().topLeft() - QPoint(frame.left(), frame.top()))
+            : QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer.size(), available);
     if (placed.right() > available.right()) placed.moveRight(available.right());
     if (placed.bottom() > available.bottom()) placed.moveBottom(available.bottom());
     if (placed.left() < available.left()) placed.moveLeft(available.left());

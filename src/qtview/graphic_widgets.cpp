@@ -30,14 +30,18 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     }
     switch (type) {
         case ShapeType::Rectangle:
-        case ShapeType::Square: painter.drawRect(area); break;
+        case ShapeType::Square:
+            painter.drawRect(area);
+            break;
         case ShapeType::RoundRect: {
             const qreal radius = std::min(area.width(), area.height()) / 4;
             painter.drawRoundedRect(area, radius, radius);
             break;
         }
         case ShapeType::Ellipse:
-        case ShapeType::Circle: painter.drawEllipse(area); break;
+        case ShapeType::Circle:
+            painter.drawEllipse(area);
+            break;
     }
 }
 

@@ -1,10 +1,10 @@
 #include "qtview/grid_header.h"
 
+#include <qdrawutil.h>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 #include "qtview/qt_convert.h"
 
@@ -75,8 +75,8 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     if (!rect.isValid()) return;
     // The grid line runs along the right and bottom edges, as in the cells.
     painter->fillRect(rect, gridLineColor(*this));
-    const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString()
-                                 : QString();
+    const QString text =
+        model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
     paintFixedCell(*painter, rect.adjusted(0, 0, -1, -1), palette(), font(), text);
 }
 

@@ -12,7 +12,8 @@
 namespace vt::qtview {
 
 GridTable::GridTable(QWidget* parent)
-    : QTableView(parent), columnHeader_(new GridHeader(Qt::Horizontal, this)),
+    : QTableView(parent),
+      columnHeader_(new GridHeader(Qt::Horizontal, this)),
       rowHeader_(new GridHeader(Qt::Vertical, this)) {
     setHorizontalHeader(columnHeader_);
     setVerticalHeader(rowHeader_);
@@ -55,8 +56,10 @@ bool GridTable::cornerEvent(QEvent* event) {
             emit cellPressed(toMouseButton(static_cast<QMouseEvent*>(event)->button()), -1, -1);
             return true;
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove: return true;
-        default: return false;
+        case QEvent::MouseMove:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -85,7 +88,7 @@ void GridTable::mouseMoveEvent(QMouseEvent*) {}
 void GridTable::mouseReleaseEvent(QMouseEvent*) {}
 
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                       const QModelIndex& index) const {
+                                        const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         auto* self = const_cast<GridCellDelegate*>(this);
@@ -100,8 +103,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect box = option.rect;
     const QPalette& palette = option.palette;
     if (index.data(GridTableModel::kFixedRole).toBool()) {
-        paintFixedCell(*painter, box, palette, option.font,
-                       index.data(Qt::DisplayRole).toString());
+        paintFixedCell(*painter, box, palette, option.font, index.data(Qt::DisplayRole).toString());
         return;
     }
     const bool current = option.state & QStyle::State_Selected;
@@ -110,8 +112,8 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QVariant background = index.data(Qt::BackgroundRole);
     const QVariant foreground = index.data(Qt::ForegroundRole);
     const QVariant ownFont = index.data(Qt::FontRole);
-    QColor fill = background.isValid() ? background.value<QBrush>().color()
-                                       : palette.color(QPalette::Base);
+    QColor fill =
+        background.isValid() ? background.value<QBrush>().color() : palette.color(QPalette::Base);
     if (foreground.isValid()) text = foreground.value<QBrush>().color();
     if (ownFont.isValid()) font.setBold(ownFont.value<QFont>().bold());
     if (current && !ownerDrawn_) {

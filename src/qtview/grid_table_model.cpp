@@ -86,17 +86,22 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     const int row = gridRow(index.row());
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole: return toQString(grid_.cell(col, row));
-        case kFixedRole: return isFixed(col, row);
-        default: break;
+        case Qt::EditRole:
+            return toQString(grid_.cell(col, row));
+        case kFixedRole:
+            return isFixed(col, row);
+        default:
+            break;
     }
     if (isFixed(col, row)) return {};
     // Owner-drawn cells take their colours from the grid's hook.
     const CellStyle style = grid_.cellStyle ? grid_.cellStyle(col, row)
                                             : CellStyle{grid_.color(), grid_.fontColor(), false};
     switch (role) {
-        case Qt::BackgroundRole: return QBrush(toQColor(style.background));
-        case Qt::ForegroundRole: return QBrush(toQColor(style.textColor));
+        case Qt::BackgroundRole:
+            return QBrush(toQColor(style.background));
+        case Qt::ForegroundRole:
+            return QBrush(toQColor(style.textColor));
         case Qt::FontRole:
             if (style.bold) {
                 QFont font;
@@ -104,7 +109,8 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
                 return font;
             }
             return {};
-        default: return {};
+        default:
+            return {};
     }
 }
 

@@ -12,8 +12,10 @@
 namespace vt::qtview {
 
 StringGridView::StringGridView(ViewHost& host, StringGrid& grid, QWidget* parent)
-    : ControlView(host, grid, new GridTable(parent)), grid_(grid),
-      table_(static_cast<GridTable*>(widget())), model_(new GridTableModel(grid, table_)) {
+    : ControlView(host, grid, new GridTable(parent)),
+      grid_(grid),
+      table_(static_cast<GridTable*>(widget())),
+      model_(new GridTableModel(grid, table_)) {
     table_->setModel(model_);
     model_->onEdit = [this](int col, int row, const QString& text) {
         userEvent([&] { user::editCell(grid_, col, row, toStd(text)); });

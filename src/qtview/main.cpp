@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <exception>
 
-#include "window/form1.h"
 #include "qtview/application.h"
 #include "qtview/command_line.h"
 #include "qtview/qt_services.h"
 #include "qtview/startup_probe.h"
+#include "window/form1.h"
 #include "window/program.h"
 
 int main(int argc, char** argv) {
@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
         form = vt::createMainWindow(services);
     } catch (const std::exception& failure) {
         // The window could not be built: show why, and end.
-        services.messageBox(vt::kProgramName, vt::errorBoxText(failure.what()),
-                            vt::MsgIcon::Error, vt::MsgButtons::Ok);
+        services.messageBox(vt::kProgramName, vt::errorBoxText(failure.what()), vt::MsgIcon::Error,
+                            vt::MsgButtons::Ok);
         return 1;
     }
     auto window = vt::qtview::createMainWindowView(*form);

@@ -11,7 +11,8 @@
 namespace vt::qtview {
 
 PageControlView::PageControlView(ViewHost& host, PageControl& notebook, QWidget* parent)
-    : ControlView(host, notebook, new NotebookWidget(parent)), notebook_(notebook),
+    : ControlView(host, notebook, new NotebookWidget(parent)),
+      notebook_(notebook),
       widget_(static_cast<NotebookWidget*>(widget())) {
     QObject::connect(widget_, &NotebookWidget::tabRequested, this, [this](int index) {
         // The tab row takes the focus first: a field on the sheet about to

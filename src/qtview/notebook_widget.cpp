@@ -1,11 +1,11 @@
 #include "qtview/notebook_widget.h"
 
+#include <qdrawutil.h>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
-#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -20,9 +20,8 @@ NotebookWidget::NotebookWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void NotebookWidget::setTabs(const QStringList& captions,
-                             const std::vector<std::vector<int>>& rows, TabStyle style,
-                             TabPosition position, int leftTabWidth) {
+void NotebookWidget::setTabs(const QStringList& captions, const std::vector<std::vector<int>>& rows,
+                             TabStyle style, TabPosition position, int leftTabWidth) {
     if (captions == captions_ && rows == rows_ && style == style_ && position == position_ &&
         leftTabWidth == leftTabWidth_)
         return;
@@ -122,12 +121,22 @@ void NotebookWidget::keyPressEvent(QKeyEvent* event) {
     }
     switch (event->key()) {
         case Qt::Key_Left:
-        case Qt::Key_Up: requestStep(-1, false); break;
+        case Qt::Key_Up:
+            requestStep(-1, false);
+            break;
         case Qt::Key_Right:
-        case Qt::Key_Down: requestStep(1, false); break;
-        case Qt::Key_Home: requestStep(-current_, false); break;
-        case Qt::Key_End: requestStep(count() - 1 - current_, false); break;
-        default: QWidget::keyPressEvent(event); return;
+        case Qt::Key_Down:
+            requestStep(1, false);
+            break;
+        case Qt::Key_Home:
+            requestStep(-current_, false);
+            break;
+        case Qt::Key_End:
+            requestStep(count() - 1 - current_, false);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
     }
     event->accept();
 }
@@ -145,9 +154,15 @@ void NotebookWidget::focusOutEvent(QFocusEvent* event) {
 void NotebookWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     switch (style_) {
-        case TabStyle::Tabs: paintTabs(painter); break;
-        case TabStyle::Buttons: paintButtons(painter, false); break;
-        case TabStyle::FlatButtons: paintButtons(painter, true); break;
+        case TabStyle::Tabs:
+            paintTabs(painter);
+            break;
+        case TabStyle::Buttons:
+            paintButtons(painter, false);
+            break;
+        case TabStyle::FlatButtons:
+            paintButtons(painter, true);
+            break;
     }
 }
 
@@ -159,8 +174,8 @@ void NotebookWidget::paintTabs(QPainter& painter) {
     const QRect tabs = tabArea();
 
     // The page frame around the sheets.
-    const QRect frame = left ? rect().adjusted(tabs.width(), 0, 0, 0)
-                             : rect().adjusted(0, tabs.height(), 0, 0);
+    const QRect frame =
+        left ? rect().adjusted(tabs.width(), 0, 0, 0) : rect().adjusted(0, tabs.height(), 0, 0);
     painter.setPen(outline);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame.adjusted(0, 0, -1, -1));

@@ -26,9 +26,12 @@ QFont toQFont(const Font& font, const QFont& base) {
 
 MouseButton toMouseButton(Qt::MouseButton button) {
     switch (button) {
-        case Qt::RightButton: return MouseButton::Right;
-        case Qt::MiddleButton: return MouseButton::Middle;
-        default: return MouseButton::Left;
+        case Qt::RightButton:
+            return MouseButton::Right;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::Left;
     }
 }
 

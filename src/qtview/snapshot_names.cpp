@@ -6,10 +6,14 @@ QString asciiFolded(const QString& text) {
     QString folded;
     for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
         if (c.category() == QChar::Mark_NonSpacing) continue;
-        if (c == u'ł') folded += u'l';
-        else if (c == u'Ł') folded += u'L';
-        else if (c.unicode() < 128 && c.isLetterOrNumber()) folded += c;
-        else folded += u'_';
+        if (c == u'ł')
+            folded += u'l';
+        else if (c == u'Ł')
+            folded += u'L';
+        else if (c.unicode() < 128 && c.isLetterOrNumber())
+            folded += c;
+        else
+            folded += u'_';
     }
     return folded;
 }

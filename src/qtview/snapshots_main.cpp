@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "window/form1.h"
 #include "controls/scripted_services.h"
 #include "controls/user_events.h"
 #include "qtview/application.h"
@@ -22,6 +21,7 @@
 #include "qtview/notebook_widget.h"
 #include "qtview/qt_convert.h"
 #include "qtview/snapshot_names.h"
+#include "window/form1.h"
 
 namespace {
 
@@ -53,8 +53,7 @@ int checkTabCaptions(const vt::Form& form, const vt::qtview::ViewHost& host) {
     int problems = 0;
     for (const vt::Control* control : form.controls()) {
         if (control->kind() != vt::ControlKind::PageControl) continue;
-        auto* view =
-            static_cast<vt::qtview::PageControlView*>(host.viewOf(*control));
+        auto* view = static_cast<vt::qtview::PageControlView*>(host.viewOf(*control));
         if (!view) continue;
         const auto* notebook = view->notebook();
         for (int i = 0; i < notebook->count(); ++i) {
@@ -135,7 +134,7 @@ int main(int argc, char** argv) {
         }
         list << file << '\t' << caption << '\n';
     }
-    failures += checkEveryControlShown(*form, window->host()) + checkTabCaptions(*form, window->host()) +
-                checkArtwork(*form);
+    failures += checkEveryControlShown(*form, window->host()) +
+                checkTabCaptions(*form, window->host()) + checkArtwork(*form);
     return failures == 0 ? 0 : 1;
 }

@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "window/program.h"
-#include "window/page_tree.h"
 #include "controls/scripted_services.h"
 #include "qtview/application.h"
 #include "qtview/form_window.h"
 #include "qtview/startup_probe.h"
+#include "window/page_tree.h"
+#include "window/program.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "qtview/startup_probe.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -7,7 +8,6 @@
 #include <QWidget>
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 
 namespace vt::qtview {
 

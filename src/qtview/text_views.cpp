@@ -22,9 +22,12 @@ namespace {
 
 Qt::Alignment toQtAlignment(Alignment alignment) {
     switch (alignment) {
-        case Alignment::Right: return Qt::AlignRight;
-        case Alignment::Center: return Qt::AlignHCenter;
-        case Alignment::Left: break;
+        case Alignment::Right:
+            return Qt::AlignRight;
+        case Alignment::Center:
+            return Qt::AlignHCenter;
+        case Alignment::Left:
+            break;
     }
     return Qt::AlignLeft;
 }
@@ -34,7 +37,8 @@ Qt::Alignment toQtAlignment(Alignment alignment) {
 // ---- Label
 
 LabelView::LabelView(ViewHost& host, Label& label, QWidget* parent)
-    : ControlView(host, label, new QLabel(parent)), label_(label),
+    : ControlView(host, label, new QLabel(parent)),
+      label_(label),
       widget_(static_cast<QLabel*>(widget())) {
     widget_->setTextFormat(Qt::PlainText);
     widget_->setMargin(0);
@@ -58,8 +62,8 @@ void LabelView::syncGeometry() {
     // The model gives the top-left corner; the text gives the size (a
     // word-wrapped label keeps its width and grows downwards).
     const Rect& b = label_.bounds();
-    const QSize size = label_.wordWrap() ? QSize(b.width, widget_->heightForWidth(b.width))
-                                         : widget_->sizeHint();
+    const QSize size =
+        label_.wordWrap() ? QSize(b.width, widget_->heightForWidth(b.width)) : widget_->sizeHint();
     const QRect target(QPoint(b.left, b.top), size);
     if (widget_->geometry() != target) widget_->setGeometry(target);
 }
@@ -77,7 +81,8 @@ void LabelView::syncContent() {
 // ---- Edit
 
 EditView::EditView(ViewHost& host, Edit& edit, QWidget* parent)
-    : ControlView(host, edit, new QLineEdit(parent)), edit_(edit),
+    : ControlView(host, edit, new QLineEdit(parent)),
+      edit_(edit),
       widget_(static_cast<QLineEdit*>(widget())) {
     QObject::connect(widget_, &QLineEdit::textEdited, this, [this](const QString& text) {
         userEvent([&] { user::type(edit_, toStd(text)); });
@@ -105,10 +110,9 @@ void EditView::syncContent() {
 QString EditView::cutText() const {
     // QLineEdit keeps 2 pixels on either side of its text inside the frame.
     constexpr int kSideMargin = 2;
-    const int frame = widget_->hasFrame()
-                          ? widget_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr,
-                                                          widget_)
-                          : 0;
+    const int frame = widget_->hasFrame() ? widget_->style()->pixelMetric(
+                                                QStyle::PM_DefaultFrameWidth, nullptr, widget_)
+                                          : 0;
     const QMargins margins = widget_->textMargins();
     const int room =
         widget_->width() - 2 * frame - margins.left() - margins.right() - 2 * kSideMargin;
@@ -133,7 +137,8 @@ void ButtonView::syncContent() {
 // ---- Panel
 
 PanelView::PanelView(ViewHost& host, Panel& panel, QWidget* parent)
-    : ControlView(host, panel, new PanelWidget(parent)), panel_(panel),
+    : ControlView(host, panel, new PanelWidget(parent)),
+      panel_(panel),
       widget_(static_cast<PanelWidget*>(widget())) {
     routePointerEvents();
 }
@@ -150,7 +155,8 @@ void PanelView::syncContent() {
 // ---- Rich edit
 
 RichEditView::RichEditView(ViewHost& host, RichEdit& richEdit, QWidget* parent)
-    : ControlView(host, richEdit, new QPlainTextEdit(parent)), richEdit_(richEdit),
+    : ControlView(host, richEdit, new QPlainTextEdit(parent)),
+      richEdit_(richEdit),
       widget_(static_cast<QPlainTextEdit*>(widget())) {
     widget_->setUndoRedoEnabled(false);
     // Tab moves on to the next control, as in every other field.

@@ -17,8 +17,10 @@ bool drawnOnParent(const Control& control) {
     switch (control.kind()) {
         case ControlKind::Label:
         case ControlKind::Shape:
-        case ControlKind::Image: return true;
-        default: return false;
+        case ControlKind::Image:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -11,7 +11,8 @@ QSize fittedClientSize(const QSize& content, const QSize& room, int scrollBarExt
     bool scrollDown = content.height() > room.height();
     bool scrollAcross = content.width() > room.width();
     // A scroll bar along one side takes room from the other direction.
-    if (scrollDown && !scrollAcross) scrollAcross = content.width() + scrollBarExtent > room.width();
+    if (scrollDown && !scrollAcross)
+        scrollAcross = content.width() + scrollBarExtent > room.width();
     if (scrollAcross && !scrollDown)
         scrollDown = content.height() + scrollBarExtent > room.height();
     const QSize wanted(content.width() + (scrollDown ? scrollBarExtent : 0),

@@ -10,8 +10,8 @@ CapacitorCodePage::CapacitorCodePage(Form& window, Control& sheet) : Page(window
     auto& tolerances = add<ComboBox>("ComboBox6", {6, 46, 120, 21});
     tolerances.setStyle(ComboStyle::DropDownList);
     tolerances.setHint("Tolerancja");
-    tolerances.setItems({"C ±0,25pF", "D ±0,5pF", "F ±1%", "G ±2%", "J ±5%", "K ±10%", "M ±20%",
-                         "Z -20% +80%"});
+    tolerances.setItems(
+        {"C ±0,25pF", "D ±0,5pF", "F ±1%", "G ±2%", "J ±5%", "K ±10%", "M ±20%", "Z -20% +80%"});
     tolerances.setItemIndex(5);
 }
 

@@ -26,8 +26,9 @@ FilterPage::FilterPage(Form& window, Control& sheet, const FilterSheet& filter)
 }
 
 CFilterPage::CFilterPage(Form& window, Control& sheet)
-    : FilterPage(window, sheet,
-                 {"filter_c.svg", "         1         ", "346 Robc C", "Jednostki: [F], [Ω] ", ""}) {}
+    : FilterPage(
+          window, sheet,
+          {"filter_c.svg", "         1         ", "346 Robc C", "Jednostki: [F], [Ω] ", ""}) {}
 
 LFilterPage::LFilterPage(Form& window, Control& sheet)
     : FilterPage(window, sheet,
@@ -44,7 +45,7 @@ ClcFilterPage::ClcFilterPage(Form& window, Control& sheet)
 
 CrcFilterPage::CrcFilterPage(Form& window, Control& sheet)
     : FilterPage(window, sheet,
-                 {"filter_crc.svg", "       3,6E-6       ", "C1 C2 R Robc.",
-                  "Jednostki: [F], [Ω] ", kTwoCapacitorNote}) {}
+                 {"filter_crc.svg", "       3,6E-6       ", "C1 C2 R Robc.", "Jednostki: [F], [Ω] ",
+                  kTwoCapacitorNote}) {}
 
 }  // namespace vt

@@ -9,11 +9,11 @@ namespace vt {
 
 // What one filter tab shows.
 struct FilterSheet {
-    const char* picture;      // assets/filter_*.svg
-    const char* numerator;    // padded with blanks: its underline is the fraction bar
+    const char* picture;    // assets/filter_*.svg
+    const char* numerator;  // padded with blanks: its underline is the fraction bar
     const char* denominator;
     const char* units;
-    const char* note;         // empty: none
+    const char* note;  // empty: none
 };
 
 class FilterPage : public Page {

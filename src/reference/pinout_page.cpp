@@ -35,8 +35,8 @@ void PinoutPage::chip(int top, const char* name, const std::vector<const char*>&
 
     for (int row = 0; row < pins; ++row) {
         const int y = pinY(row);
-        add<Shape>({}, {kBodyLeft - kPinLength, y - kPinThickness / 2, kPinLength + 1,
-                        kPinThickness});
+        add<Shape>({},
+                   {kBodyLeft - kPinLength, y - kPinThickness / 2, kPinLength + 1, kPinThickness});
         add<Shape>({}, {bodyRight - 1, y - kPinThickness / 2, kPinLength + 1, kPinThickness});
         alignedLabel(kBodyLeft - kPinLength - kLabelGap - kLeftLabelWidth, y - kTextHeight / 2,
                      kLeftLabelWidth, left[row], Alignment::Right);

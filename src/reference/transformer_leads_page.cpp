@@ -22,14 +22,15 @@ struct Winding {
 
 constexpr Winding kPrimary = {"czarny", "czarny/żółty"};
 constexpr Winding kSecondaries[] = {
-    {"żółty", "żółty/niebieski"},   {"czerwony", "czerwony/żółty"}, {"zielony", "zielony/żółty"},
+    {"żółty", "żółty/niebieski"}, {"czerwony", "czerwony/żółty"}, {"zielony", "zielony/żółty"},
     {"brązowy", "brązowy/żółty"}, {"szary", "szary/żółty"},
 };
 
 }  // namespace
 
 TransformerLeadsPage::TransformerLeadsPage(Form& window, Control& sheet) : Page(window, sheet) {
-    restyle(heading(4, 2, "Kod kolorowy wyprowadzeń uzwojeń transformatorów"), FontChange().size(7));
+    restyle(heading(4, 2, "Kod kolorowy wyprowadzeń uzwojeń transformatorów"),
+            FontChange().size(7));
     Label& rule = fixedLabel({}, {4, 17, 274, 56},
                              "Uzwojenie pierwotne typowo ma wyprowadzenia w kolorze izolacji "
                              "czarnym, uzwojenie wtórne w zielonym jeśli jest obniżone napięcie, "

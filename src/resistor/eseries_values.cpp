@@ -45,12 +45,9 @@ const char* const kE192 =
 
 const std::vector<ESeries>& eSeriesTable() {
     static const std::vector<ESeries> table = {
-        {"e6", 6, "E6: ", "E6", kE6},
-        {"e12", 12, "E12: ", "E12", kE12},
-        {"e24", 24, "E24: ", "E24", kE24},
-        {"e48", 48, "E48: ", "E48", kE48},
-        {"e96", 96, "E96: ", "E96", kE96},
-        {"e192", 192, "E192: ", "E192", kE192},
+        {"e6", 6, "E6: ", "E6", kE6},      {"e12", 12, "E12: ", "E12", kE12},
+        {"e24", 24, "E24: ", "E24", kE24}, {"e48", 48, "E48: ", "E48", kE48},
+        {"e96", 96, "E96: ", "E96", kE96}, {"e192", 192, "E192: ", "E192", kE192},
     };
     return table;
 }

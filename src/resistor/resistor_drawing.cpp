@@ -29,10 +29,14 @@ struct BandLayout {
 
 BandLayout layoutFor(int bandCount) {
     switch (bandCount) {
-        case 3: return {false, false, false, 131, 0, 19};
-        case 4: return {false, true, false, 131, 155, 19};
-        case 5: return {true, true, false, 155, 179, 26};
-        default: return {true, true, true, 155, 179, 19};
+        case 3:
+            return {false, false, false, 131, 0, 19};
+        case 4:
+            return {false, true, false, 131, 155, 19};
+        case 5:
+            return {true, true, false, 155, 179, 26};
+        default:
+            return {true, true, true, 155, 179, 19};
     }
 }
 
@@ -45,7 +49,11 @@ ResistorDrawing drawResistor(Form& window, Control& parent, const ResistorDrawin
     const int bodyHeight = kBandHeight + 6;
     const int leadHeight = 5;
     const int leadTop = bodyTop + (bodyHeight - leadHeight) / 2;
-    const struct { const std::string& name; int left; int width; } leads[] = {
+    const struct {
+        const std::string& name;
+        int left;
+        int width;
+    } leads[] = {
         {names.leftLead, 72, 8},
         {names.rightLead, 234, 30},
     };

@@ -14,8 +14,13 @@ namespace vt {
 
 // The bands in the order they are created, left to right in the six-band layout.
 enum ResistorBandIndex {
-    kFirstDigitBand, kSecondDigitBand, kThirdDigitBand, kMultiplierBand, kToleranceBand,
-    kCoefficientBand, kResistorBandSlots
+    kFirstDigitBand,
+    kSecondDigitBand,
+    kThirdDigitBand,
+    kMultiplierBand,
+    kToleranceBand,
+    kCoefficientBand,
+    kResistorBandSlots
 };
 
 struct ResistorDrawingNames {

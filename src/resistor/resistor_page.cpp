@@ -69,7 +69,7 @@ void ResistorPage::buildResistor() {
     drawing_ = drawResistor(window(), sheet(), names);
 
     BandValues& v = values_;
-    double* const meanings[] = {&v.digit1,    &v.digit2,    &v.digit3,
+    double* const meanings[] = {&v.digit1,     &v.digit2,    &v.digit3,
                                 &v.multiplier, &v.tolerance, &v.coefficient};
     for (size_t i = 0; i < bands_.size(); ++i) {
         const BandForm& form = kBandForms[i];

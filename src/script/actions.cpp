@@ -13,11 +13,26 @@ namespace {
 // "an edit", "a combo box", … for "X is a Label, not an edit".
 template <class T>
 const char* kindPhrase();
-template <> const char* kindPhrase<Edit>() { return "an edit"; }
-template <> const char* kindPhrase<ComboBox>() { return "a combo box"; }
-template <> const char* kindPhrase<StringGrid>() { return "a grid"; }
-template <> const char* kindPhrase<TrackBar>() { return "a track bar"; }
-template <> const char* kindPhrase<UpDown>() { return "an up-down control"; }
+template <>
+const char* kindPhrase<Edit>() {
+    return "an edit";
+}
+template <>
+const char* kindPhrase<ComboBox>() {
+    return "a combo box";
+}
+template <>
+const char* kindPhrase<StringGrid>() {
+    return "a grid";
+}
+template <>
+const char* kindPhrase<TrackBar>() {
+    return "a track bar";
+}
+template <>
+const char* kindPhrase<UpDown>() {
+    return "an up-down control";
+}
 
 bool upOrDown(const std::string& word) {
     if (word == "up") return true;
@@ -87,8 +102,9 @@ void Runner::mouseDown(const Args& a) {
     Args rest(a.begin() + 1, a.end());
     MouseButton button = MouseButton::Left;
     if (!rest.empty() && (rest[0] == "left" || rest[0] == "right" || rest[0] == "middle")) {
-        button = rest[0] == "left" ? MouseButton::Left
-                 : rest[0] == "right" ? MouseButton::Right : MouseButton::Middle;
+        button = rest[0] == "left"    ? MouseButton::Left
+                 : rest[0] == "right" ? MouseButton::Right
+                                      : MouseButton::Middle;
         rest.erase(rest.begin());
     }
     if (rest.size() == 1 || rest.size() > 2)
@@ -157,20 +173,28 @@ void Runner::wheel(const Args& a) {
 }
 
 void Runner::answer(const Args& a) {
-    if (a[0] == "yes") services_.answers.push_back(MsgAnswer::Yes);
-    else if (a[0] == "no") services_.answers.push_back(MsgAnswer::No);
-    else if (a[0] == "ok") services_.answers.push_back(MsgAnswer::Ok);
-    else throw ScriptError("expected yes, no or ok, got " + formatToken(a[0]));
+    if (a[0] == "yes")
+        services_.answers.push_back(MsgAnswer::Yes);
+    else if (a[0] == "no")
+        services_.answers.push_back(MsgAnswer::No);
+    else if (a[0] == "ok")
+        services_.answers.push_back(MsgAnswer::Ok);
+    else
+        throw ScriptError("expected yes, no or ok, got " + formatToken(a[0]));
 }
 
 void Runner::open(const Args& a) {
-    if (a[0] == "cancel") services_.openResults.emplace_back(std::nullopt);
-    else services_.openResults.emplace_back(resolvePath(a[0]));
+    if (a[0] == "cancel")
+        services_.openResults.emplace_back(std::nullopt);
+    else
+        services_.openResults.emplace_back(resolvePath(a[0]));
 }
 
 void Runner::save(const Args& a) {
-    if (a[0] == "cancel") services_.saveResults.emplace_back(std::nullopt);
-    else services_.saveResults.emplace_back(resolvePath(a[0]));
+    if (a[0] == "cancel")
+        services_.saveResults.emplace_back(std::nullopt);
+    else
+        services_.saveResults.emplace_back(resolvePath(a[0]));
 }
 
 }  // namespace vt::script

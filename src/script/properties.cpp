@@ -134,11 +134,16 @@ std::optional<std::string> kindProperty(const Control& c, const std::string& p) 
     switch (c.kind()) {
         case ControlKind::PageControl:
             return notebookProperty(static_cast<const PageControl&>(c), p);
-        case ControlKind::ComboBox: return comboProperty(static_cast<const ComboBox&>(c), p);
-        case ControlKind::StringGrid: return gridProperty(static_cast<const StringGrid&>(c), p);
-        case ControlKind::TrackBar: return rangeProperty(static_cast<const TrackBar&>(c), p);
-        case ControlKind::UpDown: return rangeProperty(static_cast<const UpDown&>(c), p);
-        case ControlKind::ProgressBar: return rangeProperty(static_cast<const ProgressBar&>(c), p);
+        case ControlKind::ComboBox:
+            return comboProperty(static_cast<const ComboBox&>(c), p);
+        case ControlKind::StringGrid:
+            return gridProperty(static_cast<const StringGrid&>(c), p);
+        case ControlKind::TrackBar:
+            return rangeProperty(static_cast<const TrackBar&>(c), p);
+        case ControlKind::UpDown:
+            return rangeProperty(static_cast<const UpDown&>(c), p);
+        case ControlKind::ProgressBar:
+            return rangeProperty(static_cast<const ProgressBar&>(c), p);
         case ControlKind::Edit:
             if (p == "readonly") return boolText(static_cast<const Edit&>(c).readOnly());
             return std::nullopt;
@@ -170,7 +175,8 @@ std::optional<std::string> kindProperty(const Control& c, const std::string& p) 
             if (p == "picture") return image.picture();
             return std::nullopt;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -43,7 +43,9 @@ const std::vector<Runner::Command>& Runner::commands() {
 
 Runner::Runner(std::string label, std::filesystem::path folder, std::ostream& out,
                const WindowFactory& makeWindow)
-    : label_(std::move(label)), folder_(std::move(folder)), out_(out),
+    : label_(std::move(label)),
+      folder_(std::move(folder)),
+      out_(out),
       window_(makeWindow(services_)) {
     boxLines_.assign(services_.boxes.size(), 0);
 }

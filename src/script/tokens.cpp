@@ -21,10 +21,14 @@ std::uint32_t readHex4(std::string_view line, size_t& pos) {
     for (size_t i = 0; i < 4; ++i) {
         const char c = line[pos + i];
         int digit;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else throw ScriptError("\\u needs four hex digits");
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            throw ScriptError("\\u needs four hex digits");
         code = code * 16 + static_cast<std::uint32_t>(digit);
     }
     pos += 4;
@@ -61,14 +65,29 @@ std::string readQuoted(std::string_view line, size_t& pos) {
         if (pos >= line.size()) break;
         const char escape = line[pos++];
         switch (escape) {
-            case '"': token += '"'; break;
-            case '\\': token += '\\'; break;
-            case 'n': token += '\n'; break;
-            case 'r': token += '\r'; break;
-            case 't': token += '\t'; break;
-            case 'b': token += '\b'; break;
-            case 'u': appendUtf8(token, readCodePoint(line, pos)); break;
-            default: throw ScriptError(std::string("unknown escape \\") + escape);
+            case '"':
+                token += '"';
+                break;
+            case '\\':
+                token += '\\';
+                break;
+            case 'n':
+                token += '\n';
+                break;
+            case 'r':
+                token += '\r';
+                break;
+            case 't':
+                token += '\t';
+                break;
+            case 'b':
+                token += '\b';
+                break;
+            case 'u':
+                appendUtf8(token, readCodePoint(line, pos));
+                break;
+            default:
+                throw ScriptError(std::string("unknown escape \\") + escape);
         }
     }
     throw ScriptError("unterminated quote");
@@ -122,13 +141,26 @@ std::string formatToken(std::string_view value) {
         const char c = value[i];
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
-            case '"': out += "\\\""; continue;
-            case '\\': out += "\\\\"; continue;
-            case '\n': out += "\\n"; continue;
-            case '\r': out += "\\r"; continue;
-            case '\t': out += "\\t"; continue;
-            case '\b': out += "\\b"; continue;
-            default: break;
+            case '"':
+                out += "\\\"";
+                continue;
+            case '\\':
+                out += "\\\\";
+                continue;
+            case '\n':
+                out += "\\n";
+                continue;
+            case '\r':
+                out += "\\r";
+                continue;
+            case '\t':
+                out += "\\t";
+                continue;
+            case '\b':
+                out += "\\b";
+                continue;
+            default:
+                break;
         }
         if (byte < 32 || byte == 0x7F) {
             out += "\\u00";

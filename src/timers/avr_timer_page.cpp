@@ -19,9 +19,9 @@ constexpr double kMilli = 0.001;
 constexpr int kDigits = 3;
 
 const std::vector<std::string> kPrescalers = {"1", "8", "64", "256", "1024"};
-const std::vector<std::string> kCrystals = {
-    "1000000",  "4000000",  "6000000",  "7372800",  "8000000",  "10000000",
-    "11059200", "12000000", "16000000", "20000000", "22118400", "24000000"};
+const std::vector<std::string> kCrystals = {"1000000",  "4000000",  "6000000",  "7372800",
+                                            "8000000",  "10000000", "11059200", "12000000",
+                                            "16000000", "20000000", "22118400", "24000000"};
 const std::vector<std::string> kTimers = {"Timer0 (8 bit = 256)", "Timer1 (16 bit = 65536)"};
 const std::vector<std::string> kTimerSizes = {"256", "65536"};
 
@@ -70,8 +70,8 @@ AvrTimerPage::AvrTimerPage(Form& window, Control& sheet) : Page(window, sheet) {
 
     label({}, 6, 142, "p - preskaler");
     prescaler_ = &inputField("Edit83", {kFieldLeft, 138, kFieldWidth, 21}, "256");
-    ComboBox& prescalers = presetPicker("ComboBox2", {kListLeft, 138, kListWidth, 21},
-                                        kPrescalers, *prescaler_, kPrescalers);
+    ComboBox& prescalers = presetPicker("ComboBox2", {kListLeft, 138, kListWidth, 21}, kPrescalers,
+                                        *prescaler_, kPrescalers);
 
     label({}, 6, 166, "f - częstotliwość [Hz]");
     crystal_ = &inputField("Edit84", {kFieldLeft, 162, kFieldWidth, 21}, "4000000");
@@ -83,8 +83,8 @@ AvrTimerPage::AvrTimerPage(Form& window, Control& sheet) : Page(window, sheet) {
     ComboBox& timers = presetPicker("ComboBox4", {kListLeft - 60, 210, kListWidth + 60, 21},
                                     kTimers, *timerSize_, kTimerSizes);
 
-    for (auto [list, index] : {std::pair{&prescalers, 3}, std::pair{&crystals, 1},
-                               std::pair{&timers, 1}}) {
+    for (auto [list, index] :
+         {std::pair{&prescalers, 3}, std::pair{&crystals, 1}, std::pair{&timers, 1}}) {
         list->setItemIndex(index);
         list->setColor(clBtnFace);
     }

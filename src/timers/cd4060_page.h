@@ -25,14 +25,14 @@ private:
     // A precision arrow that moved the precision; it only recalculates.
     void UpDown1Click();
 
-    Edit* r2_ = nullptr;            // Edit43, R2 [Ω]
-    Edit* capacitance_ = nullptr;   // Edit44, C [µF]
-    UpDown* precision_ = nullptr;   // UpDown1, decimals of every result
+    Edit* r2_ = nullptr;               // Edit43, R2 [Ω]
+    Edit* capacitance_ = nullptr;      // Edit44, C [µF]
+    UpDown* precision_ = nullptr;      // UpDown1, decimals of every result
     CheckBox* frequencies_ = nullptr;  // CheckBox1, the table in Hz instead of s
-    Label* period_ = nullptr;       // Label313, the oscillator period
-    Label* frequency_ = nullptr;    // Label314, the oscillator frequency
-    StringGrid* outputs_ = nullptr; // sg4060, output, divider, period or frequency
-    Label* marker_ = nullptr;       // Label312
+    Label* period_ = nullptr;          // Label313, the oscillator period
+    Label* frequency_ = nullptr;       // Label314, the oscillator frequency
+    StringGrid* outputs_ = nullptr;    // sg4060, output, divider, period or frequency
+    Label* marker_ = nullptr;          // Label312
 };
 
 }  // namespace vt

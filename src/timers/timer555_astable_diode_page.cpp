@@ -26,26 +26,27 @@ const timer555::DutyWiring kWiring{
 // sit below it.
 Timer555AstableDiodePage::Timer555AstableDiodePage(Form& window, Control& sheet)
     : Timer555DutyPage(window, sheet) {
-    buildForm({
-                  .schematic = "timer555_astable_diode.svg",
-                  .marker = "Label60",
-                  .ra = "Edit30",
-                  .rb = "Edit34",
-                  .capacitance = "Edit35",
-                  .capacitanceText = "0,1",
-                  .frequency = "Edit41",
-                  .duty = "Edit42",
-                  .dutyCaption = "%(1-99)",
-                  .selectorImage = "Image121",
-                  .bar = "ProgressBar2",
-                  .picture = "i555_199",
-                  .period = "Label66",
-                  .high = "Label61",
-                  .low = "Label62",
-                  .highFormula = "tH=ln(2)·RA·C",
-                  .button = "But_555_1_99",
-              },
-              kWiring, [this] { Image121Click(); }, [this] { But_555_1_99Click(); });
+    buildForm(
+        {
+            .schematic = "timer555_astable_diode.svg",
+            .marker = "Label60",
+            .ra = "Edit30",
+            .rb = "Edit34",
+            .capacitance = "Edit35",
+            .capacitanceText = "0,1",
+            .frequency = "Edit41",
+            .duty = "Edit42",
+            .dutyCaption = "%(1-99)",
+            .selectorImage = "Image121",
+            .bar = "ProgressBar2",
+            .picture = "i555_199",
+            .period = "Label66",
+            .high = "Label61",
+            .low = "Label62",
+            .highFormula = "tH=ln(2)·RA·C",
+            .button = "But_555_1_99",
+        },
+        kWiring, [this] { Image121Click(); }, [this] { But_555_1_99Click(); });
 }
 
 void Timer555AstableDiodePage::Image121Click() {

@@ -26,26 +26,27 @@ const timer555::DutyWiring kWiring{
 // below it.
 Timer555AstablePage::Timer555AstablePage(Form& window, Control& sheet)
     : Timer555DutyPage(window, sheet) {
-    buildForm({
-                  .schematic = "timer555_astable.svg",
-                  .marker = "Label92",
-                  .ra = "Edit20",
-                  .rb = "Edit23",
-                  .capacitance = "Edit24",
-                  .capacitanceText = "2,2",
-                  .frequency = "Edit39",
-                  .duty = "Edit40",
-                  .dutyCaption = "%(51-99)",
-                  .selectorImage = "Image147",
-                  .bar = "ProgressBar1",
-                  .picture = "i555",
-                  .period = "Label42",
-                  .high = "Label45",
-                  .low = "Label46",
-                  .highFormula = "tH=ln(2)·(RA+RB)·C",
-                  .button = "But_555_ast_51_99",
-              },
-              kWiring, [this] { Image147Click(); }, [this] { But_555_ast_51_99Click(); });
+    buildForm(
+        {
+            .schematic = "timer555_astable.svg",
+            .marker = "Label92",
+            .ra = "Edit20",
+            .rb = "Edit23",
+            .capacitance = "Edit24",
+            .capacitanceText = "2,2",
+            .frequency = "Edit39",
+            .duty = "Edit40",
+            .dutyCaption = "%(51-99)",
+            .selectorImage = "Image147",
+            .bar = "ProgressBar1",
+            .picture = "i555",
+            .period = "Label42",
+            .high = "Label45",
+            .low = "Label46",
+            .highFormula = "tH=ln(2)·(RA+RB)·C",
+            .button = "But_555_ast_51_99",
+        },
+        kWiring, [this] { Image147Click(); }, [this] { But_555_ast_51_99Click(); });
 }
 
 void Timer555AstablePage::Image147Click() {

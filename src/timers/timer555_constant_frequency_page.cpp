@@ -57,8 +57,7 @@ Timer555ConstantFrequencyPage::Timer555ConstantFrequencyPage(Form& window, Contr
 
     picture({}, {0, 146, 276, 230}, "timer555_constant_frequency.svg");
 
-    calculation("But_555_constF", {r1_, r2_, p1_, capacitance_},
-                [this] { But_555_constFClick(); });
+    calculation("But_555_constF", {r1_, r2_, p1_, capacitance_}, [this] { But_555_constFClick(); });
 }
 
 std::optional<PageCalculation> Timer555ConstantFrequencyPage::describe() const {

@@ -39,13 +39,10 @@ void Timer555DutyPage::buildForm(const Names& names, const timer555::DutyWiring&
     frequency_ = &resultField(names.frequency, kFrequency, "4007,4862", "Hz");
     label({}, 4, kDuty.top + 4, names.dutyCaption);
     duty_ = &resultField(names.duty, kDuty, "66,67", "%");
-    selector_ = &selector(names.selectorImage, kSelector, {frequency_, capacitance_, rb_, ra_, duty_},
-                          {{frequency_, duty_},
-                           {capacitance_, duty_},
-                           {rb_, duty_},
-                           {ra_, duty_},
-                           {rb_, ra_}},
-                          std::move(onSelector), "Wybór parametrów do obliczenia");
+    selector_ = &selector(
+        names.selectorImage, kSelector, {frequency_, capacitance_, rb_, ra_, duty_},
+        {{frequency_, duty_}, {capacitance_, duty_}, {rb_, duty_}, {ra_, duty_}, {rb_, ra_}},
+        std::move(onSelector), "Wybór parametrów do obliczenia");
 
     period_ = periodDisplay(names.bar, names.picture, names.period, names.high, names.low);
 
@@ -91,10 +88,8 @@ std::optional<PageCalculation> Timer555DutyPage::describe() const {
         {d, FieldRole::Switchable, Quantity::Ratio, "%", 0.01, dutyCaption_},
     };
     calculation.modes = {
-        {"f, d z RA, RB, C", {f, d}},
-        {"C, d z RA, RB, f", {c, d}},
-        {"RB, d z RA, C, f", {rb, d}},
-        {"RA, d z RB, C, f", {ra, d}},
+        {"f, d z RA, RB, C", {f, d}},   {"C, d z RA, RB, f", {c, d}},
+        {"RB, d z RA, C, f", {rb, d}},  {"RA, d z RB, C, f", {ra, d}},
         {"RA, RB z C, f, d", {ra, rb}},
     };
     calculation.evaluate = [wiring = wiring_, ra, rb, c, f, d, modes = calculation.modes](

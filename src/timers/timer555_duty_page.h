@@ -66,8 +66,7 @@ protected:
     // selector's click runs `onSelector`, every field's change and the
     // hidden button `calculate`.
     void buildForm(const Names& names, const timer555::DutyWiring& wiring,
-                   std::function<void()> onSelector,
-                   const std::function<void()>& calculate);
+                   std::function<void()> onSelector, const std::function<void()>& calculate);
 
     // Creates the period display with its form names and returns it.
     timer555::PeriodDisplay periodDisplay(const std::string& bar, const std::string& picture,

@@ -20,9 +20,9 @@ private:
     // The selector: next mode, recolouring, then the calculation at once.
     void Image146Click();
 
-    Edit* resistance_ = nullptr;   // Edit31, R [Ω]
-    Edit* capacitance_ = nullptr;  // Edit33, C [µF]
-    Edit* pulse_ = nullptr;        // Edit32, T [s]
+    Edit* resistance_ = nullptr;             // Edit31, R [Ω]
+    Edit* capacitance_ = nullptr;            // Edit33, C [µF]
+    Edit* pulse_ = nullptr;                  // Edit32, T [s]
     Label* marker_ = nullptr;                // Label106
     ParameterSelector* selector_ = nullptr;  // Image146
 };

@@ -22,9 +22,9 @@ Timer555SquarePage::Timer555SquarePage(Form& window, Control& sheet) : Page(wind
     label({}, 4, kFrequency.top + 4, "f[Hz]");
     frequency_ = &resultField("Edit38", kFrequency, "1000", "F");
     label({}, 150, kFrequency.top + 4, "%=50");
-    selector_ = &selector("Image144", kSelector, {frequency_, capacitance_, resistance_},
-                          {{frequency_}, {capacitance_}, {resistance_}},
-                          [this] { Image144Click(); });
+    selector_ =
+        &selector("Image144", kSelector, {frequency_, capacitance_, resistance_},
+                  {{frequency_}, {capacitance_}, {resistance_}}, [this] { Image144Click(); });
 
     period_ = &label("Label79", 4, kDuty.top + 4, "T=");
     halfPeriod_ = &label("Label74", 4, kDuty.top + 20, "tH=tL=");

@@ -22,11 +22,11 @@ private:
     // The selector: next mode, recolouring, then the calculation at once.
     void Image144Click();
 
-    Edit* resistance_ = nullptr;   // Edit36, R [Ω]
-    Edit* capacitance_ = nullptr;  // Edit37, C [µF]
-    Edit* frequency_ = nullptr;    // Edit38, f [Hz]
-    Label* period_ = nullptr;      // Label79, "T=…s"
-    Label* halfPeriod_ = nullptr;  // Label74, "tH=tL=…s"
+    Edit* resistance_ = nullptr;             // Edit36, R [Ω]
+    Edit* capacitance_ = nullptr;            // Edit37, C [µF]
+    Edit* frequency_ = nullptr;              // Edit38, f [Hz]
+    Label* period_ = nullptr;                // Label79, "T=…s"
+    Label* halfPeriod_ = nullptr;            // Label74, "tH=tL=…s"
     Label* marker_ = nullptr;                // Label72
     ParameterSelector* selector_ = nullptr;  // Image144
 };

@@ -42,10 +42,9 @@ namespace {
 // Markers whose caption FormCreate clears, in the order it clears them. A
 // marker of a page that has no controls yet is skipped.
 constexpr const char* kStartMarkers[] = {
-    "Label93",  "Label267", "Label275", "Label11",  "Label86",  "Label296",
-    "Label10",  "Label273", "Label312", "Label106", "Label92",  "Label60",
-    "Label72",  "Label317", "Label130", "Label319", "Label513", "Label491",
-    "Label566", "Label523", "Label591", "Label259",
+    "Label93",  "Label267", "Label275", "Label11",  "Label86",  "Label296", "Label10",  "Label273",
+    "Label312", "Label106", "Label92",  "Label60",  "Label72",  "Label317", "Label130", "Label319",
+    "Label513", "Label491", "Label566", "Label523", "Label591", "Label259",
 };
 
 }  // namespace
@@ -58,7 +57,8 @@ Form1::Form1(Services& services) : Form("Form1", services) {
     setBounds({0, 0, kWindowWidth, kWindowHeight});
     setColor(clBtnFace);
     buildPageTree(*this);
-    for (const PageEntry& entry : pageTable()) pages_.push_back(entry.build(*this, sheet(entry.sheet)));
+    for (const PageEntry& entry : pageTable())
+        pages_.push_back(entry.build(*this, sheet(entry.sheet)));
     sharedList_ = std::make_unique<StringList>();
     onClose = [this] { FormClose(); };
     setLoading(false);
@@ -74,37 +74,37 @@ void Form1::clearStartMarkers() {
 }
 
 void Form1::FormCreate() {
-    page<AboutPage>().But_licencjaClick();                   // 1
-    page<ConverterPage>().raiseTextCapacity();               // 2
-    page<ConverterPage>().fitColumnsAtStart();               // 3
-    clearStartMarkers();                                     // 4
-    page<ESeriesPage>().fill();                              // 5
-    page<ResistancePage>().resetSelectors();                 // 6
-    page<ResistancePage>().refillMaterials();                // 7
-    page<LedPage>().resetSelectors();                        // 8
-    page<RcPage>().seedGrid();                               // 9
-    page<Lm317Page>().resetSelectors();                      // 10
+    page<AboutPage>().But_licencjaClick();      // 1
+    page<ConverterPage>().raiseTextCapacity();  // 2
+    page<ConverterPage>().fitColumnsAtStart();  // 3
+    clearStartMarkers();                        // 4
+    page<ESeriesPage>().fill();                 // 5
+    page<ResistancePage>().resetSelectors();    // 6
+    page<ResistancePage>().refillMaterials();   // 7
+    page<LedPage>().resetSelectors();           // 8
+    page<RcPage>().seedGrid();                  // 9
+    page<Lm317Page>().resetSelectors();         // 10
     page<DividerPage>().resetSelectors();
-    page<LcdPage>().start();                                 // 11: the slider loads the "Ω"
-    page<Seg7Page>().start();                                // 12: then runs But_seg7_Click
-    page<ResistorPage>().setBandCount(4);                    // 13: runs the band decoding
+    page<LcdPage>().start();                               // 11: the slider loads the "Ω"
+    page<Seg7Page>().start();                              // 12: then runs But_seg7_Click
+    page<ResistorPage>().setBandCount(4);                  // 13: runs the band decoding
     page<Timer555AstablePage>().But_555_ast_51_99Click();  // 14: the astable 555 pages
     page<Timer555SquarePage>().But_555_50Click();
     page<Timer555AstableDiodePage>().But_555_1_99Click();
     page<Timer555ConstantFrequencyPage>().But_555_constFClick();
-    page<Cd4060Page>().fillTable();                          // 15: then runs But_4060_Click
-    page<MosfetPage>().But_wstaw_tr_mosClick(*SharedList());      // 16: the catalogues
+    page<Cd4060Page>().fillTable();                           // 15: then runs But_4060_Click
+    page<MosfetPage>().But_wstaw_tr_mosClick(*SharedList());  // 16: the catalogues
     page<BipolarPage>().But_wstaw_tr_bipClick(*SharedList());
     page<TransformerPage>().But_wstaw_tr_glosnClick(*SharedList());
     page<TransformerPage>().But_wstaw_tr_toroidClick(*SharedList());
     page<TransformerPage>().But_wstaw_tr_siecioweClick(*SharedList());
-    page<OptotriacPage>().But_wstaw_diakiClick();                 //     then the small tables
+    page<OptotriacPage>().But_wstaw_diakiClick();  //     then the small tables
     page<DiodePage>().But_diodyClick();
-    page<TachometerPage>().But_obrClick();                   // 17: the pages drawn at start
+    page<TachometerPage>().But_obrClick();  // 17: the pages drawn at start
     page<CoilWirePage>().but_drutClick();
     page<AvrTimerPage>().But_avrClick();
     page<GeometryPage>().But_geometriaClick();
-    page<ValueBandsPage>().start();                          // 18: the design pages
+    page<ValueBandsPage>().start();  // 18: the design pages
     page<CapacitorMarkingPage>().start();
     page<ResistorCombinationPage>().start();
     page<SeriesDividerPage>().start();

@@ -63,60 +63,60 @@ std::unique_ptr<Page> build(Form& window, Control& sheet) {
 
 const std::vector<PageEntry>& pageTable() {
     static const std::vector<PageEntry> table = {
-        {"TabSheet27", build<DividerPage>},            // Dzielnik napięcia
-        {"TabSheet28", build<BridgePage>},             // Mostek
-        {"TabSheet29", build<LedPage>},                // LED
-        {"TabSheet46", build<ESeriesPage>},            // Szeregi E
-        {"TabSheet24", build<ResistorPage>},           // Oznaczenia R
-        {"TabSheet25", build<ResistancePage>},         // Opór
-        {"TabSheet26", build<RcPage>},                 // Połączenie równ./szer. R/C
-        {"TabSheet31", build<CapacitorEnergyPage>},    // Ładunek i energia C
-        {"TabSheet59", build<CellResistancePage>},     // Rw
-        {"TabSheet33", build<DecibelPage>},            // dB
-        {"TabSheet22", build<Lm317Page>},              // Zasilacz na LM317
-        {"TabSheet23", build<UnregulatedSupplyPage>},  // niestabilizowany
-        {"TabSheet11", build<AirCoilPage>},            // Cewka powietrzna
-        {"TabSheet12", build<CoreCoilPage>},           // na rdzeniu
-        {"TabSheet13", build<ContactorCoilPage>},      // stycznik
-        {"TabSheet4", build<Cd4060Page>},              // CD4060
-        {"TabSheet14", build<AvrTimerPage>},           // AVR
-        {"TabSheet5", build<Timer555MonoPage>},        // mono
-        {"TabSheet8", build<Timer555AstablePage>},     // 51-99%
-        {"TabSheet6", build<Timer555AstableDiodePage>},  // 1-99%
-        {"TabSheet7", build<Timer555SquarePage>},      // 50%
+        {"TabSheet27", build<DividerPage>},                   // Dzielnik napięcia
+        {"TabSheet28", build<BridgePage>},                    // Mostek
+        {"TabSheet29", build<LedPage>},                       // LED
+        {"TabSheet46", build<ESeriesPage>},                   // Szeregi E
+        {"TabSheet24", build<ResistorPage>},                  // Oznaczenia R
+        {"TabSheet25", build<ResistancePage>},                // Opór
+        {"TabSheet26", build<RcPage>},                        // Połączenie równ./szer. R/C
+        {"TabSheet31", build<CapacitorEnergyPage>},           // Ładunek i energia C
+        {"TabSheet59", build<CellResistancePage>},            // Rw
+        {"TabSheet33", build<DecibelPage>},                   // dB
+        {"TabSheet22", build<Lm317Page>},                     // Zasilacz na LM317
+        {"TabSheet23", build<UnregulatedSupplyPage>},         // niestabilizowany
+        {"TabSheet11", build<AirCoilPage>},                   // Cewka powietrzna
+        {"TabSheet12", build<CoreCoilPage>},                  // na rdzeniu
+        {"TabSheet13", build<ContactorCoilPage>},             // stycznik
+        {"TabSheet4", build<Cd4060Page>},                     // CD4060
+        {"TabSheet14", build<AvrTimerPage>},                  // AVR
+        {"TabSheet5", build<Timer555MonoPage>},               // mono
+        {"TabSheet8", build<Timer555AstablePage>},            // 51-99%
+        {"TabSheet6", build<Timer555AstableDiodePage>},       // 1-99%
+        {"TabSheet7", build<Timer555SquarePage>},             // 50%
         {"TabSheet9", build<Timer555ConstantFrequencyPage>},  // 1-99% const f
-        {"TabSheet20", build<Seg7Page>},               // 7-seg
-        {"TabSheet21", build<LcdPage>},                // Znak LCD
-        {"TabSheet30", build<CapacitorCodePage>},      // Kodowanie C
-        {"TabSheet3", build<GreekPage>},               // Greka
-        {"TabSheet37", build<AboutPage>},              // ...
-        {"TabSheet51", build<CFilterPage>},            // Filtry: C
-        {"TabSheet53", build<LFilterPage>},            // Filtry: L
-        {"TabSheet54", build<LcFilterPage>},           // Filtry: LC
-        {"TabSheet55", build<ClcFilterPage>},          // Filtry: CLC
-        {"TabSheet56", build<CrcFilterPage>},          // Filtry: CRC
-        {"TabSheet38", build<PinoutPage>},             // 555, 556
-        {"TabSheet36", build<Ic555InternalsPage>},     // 555 budowa
-        {"TabSheet50", build<TransformerLeadsPage>},   // Kod kolorowy trafo
-        {"TabSheet10", build<OutputsPage>},            // Outputs
-        {"TabSheet45", build<TachometerPage>},         // Obrotomierz
-        {"TabSheet58", build<TableFeedPage>},          // Posuw
-        {"TabSheet61", build<MotorPage>},              // Dobór silnika
-        {"TabSheet57", build<CoilWirePage>},           // Cewka drut
-        {"TabSheet16", build<GeometryPage>},           // Geometria
-        {"TabSheet17", build<TriacPage>},              // Triaki (before Optotriaki: its table)
-        {"TabSheet32", build<OptotriacPage>},          // Optotriaki
-        {"TabSheet34", build<DiodePage>},              // Diody
-        {"TabSheet60", build<ConverterPage>},          // *.Tabulon©
-        {"TabSheet63", build<ValueBandsPage>},         // Wartość → paski
-        {"TabSheet64", build<CapacitorMarkingPage>},   // Kod kondensatora
+        {"TabSheet20", build<Seg7Page>},                      // 7-seg
+        {"TabSheet21", build<LcdPage>},                       // Znak LCD
+        {"TabSheet30", build<CapacitorCodePage>},             // Kodowanie C
+        {"TabSheet3", build<GreekPage>},                      // Greka
+        {"TabSheet37", build<AboutPage>},                     // ...
+        {"TabSheet51", build<CFilterPage>},                   // Filtry: C
+        {"TabSheet53", build<LFilterPage>},                   // Filtry: L
+        {"TabSheet54", build<LcFilterPage>},                  // Filtry: LC
+        {"TabSheet55", build<ClcFilterPage>},                 // Filtry: CLC
+        {"TabSheet56", build<CrcFilterPage>},                 // Filtry: CRC
+        {"TabSheet38", build<PinoutPage>},                    // 555, 556
+        {"TabSheet36", build<Ic555InternalsPage>},            // 555 budowa
+        {"TabSheet50", build<TransformerLeadsPage>},          // Kod kolorowy trafo
+        {"TabSheet10", build<OutputsPage>},                   // Outputs
+        {"TabSheet45", build<TachometerPage>},                // Obrotomierz
+        {"TabSheet58", build<TableFeedPage>},                 // Posuw
+        {"TabSheet61", build<MotorPage>},                     // Dobór silnika
+        {"TabSheet57", build<CoilWirePage>},                  // Cewka drut
+        {"TabSheet16", build<GeometryPage>},                  // Geometria
+        {"TabSheet17", build<TriacPage>},                // Triaki (before Optotriaki: its table)
+        {"TabSheet32", build<OptotriacPage>},            // Optotriaki
+        {"TabSheet34", build<DiodePage>},                // Diody
+        {"TabSheet60", build<ConverterPage>},            // *.Tabulon©
+        {"TabSheet63", build<ValueBandsPage>},           // Wartość → paski
+        {"TabSheet64", build<CapacitorMarkingPage>},     // Kod kondensatora
         {"TabSheet65", build<ResistorCombinationPage>},  // Dobór rezystorów
-        {"TabSheet66", build<SeriesDividerPage>},      // Dzielnik z szeregu E
-        {"TabSheet67", build<TransistorSearchPage>},   // Wyszukiwarka tranzystorów
+        {"TabSheet66", build<SeriesDividerPage>},        // Dzielnik z szeregu E
+        {"TabSheet67", build<TransistorSearchPage>},     // Wyszukiwarka tranzystorów
         // The catalogues after "...": their master tables lie on its hidden panel.
-        {"TabSheet18", build<MosfetPage>},             // MOSiFET
-        {"TabSheet19", build<BipolarPage>},            // NPN i PNP
-        {"TabSheet15", build<TransformerPage>},        // Transformatory
+        {"TabSheet18", build<MosfetPage>},       // MOSiFET
+        {"TabSheet19", build<BipolarPage>},      // NPN i PNP
+        {"TabSheet15", build<TransformerPage>},  // Transformatory
     };
     return table;
 }

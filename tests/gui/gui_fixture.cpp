@@ -4,18 +4,16 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "window/form1.h"
 #include "qtview/application.h"
 #include "qtview/notebook_views.h"
 #include "qtview/notebook_widget.h"
+#include "window/form1.h"
 
 namespace vt::guitest {
 
 namespace {
 
-void fail(const std::string& message) {
-    QTest::qFail(message.c_str(), __FILE__, __LINE__);
-}
+void fail(const std::string& message) { QTest::qFail(message.c_str(), __FILE__, __LINE__); }
 
 // The application has to be set up as the program sets it up, once.
 void setupOnce() {
@@ -84,9 +82,8 @@ std::optional<std::string> GuardedServices::saveFileName(const std::string&, con
 // ---- Fixture
 
 GuiFixture::GuiFixture()
-    : GuiFixture([](Services& services) -> std::unique_ptr<Form> {
-          return createMainWindow(services);
-      }) {}
+    : GuiFixture(
+          [](Services& services) -> std::unique_ptr<Form> { return createMainWindow(services); }) {}
 
 GuiFixture::GuiFixture(const std::function<std::unique_ptr<Form>(Services&)>& build) {
     setupOnce();

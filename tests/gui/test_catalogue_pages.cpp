@@ -58,12 +58,27 @@ void CataloguePagesTest::typedPrefixCompletesTheName_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("highlighted");
     QTest::addColumn<int>("row");
-    QTest::newRow("MOSFET") << "TabSheet18" << "cbtr_mos" << "tr_mos2" << "tr_mos" << "bf2"
-                            << "bf245" << "45" << 12;
-    QTest::newRow("bipolar") << "TabSheet19" << "cbtr_bip" << "tr_bip2" << "tr_bip" << "bdx1"
-                             << "bdx10" << "0" << 282;
-    QTest::newRow("toroidal") << "TabSheet15" << "cbtr_toroid" << "tr_toroid2" << "tr_toroid"
-                              << "tst4" << "tst450/014" << "50/014" << 49;
+    QTest::newRow("MOSFET") << "TabSheet18"
+                            << "cbtr_mos"
+                            << "tr_mos2"
+                            << "tr_mos"
+                            << "bf2"
+                            << "bf245"
+                            << "45" << 12;
+    QTest::newRow("bipolar") << "TabSheet19"
+                             << "cbtr_bip"
+                             << "tr_bip2"
+                             << "tr_bip"
+                             << "bdx1"
+                             << "bdx10"
+                             << "0" << 282;
+    QTest::newRow("toroidal") << "TabSheet15"
+                              << "cbtr_toroid"
+                              << "tr_toroid2"
+                              << "tr_toroid"
+                              << "tst4"
+                              << "tst450/014"
+                              << "50/014" << 49;
 }
 
 void CataloguePagesTest::typedPrefixCompletesTheName() {
@@ -142,11 +157,21 @@ void CataloguePagesTest::everyTitleAndValueFitsItsCell_data() {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("master");
-    QTest::newRow("MOSFET") << "TabSheet18" << "tr_mos2" << "tr_mos";
-    QTest::newRow("bipolar") << "TabSheet19" << "tr_bip2" << "tr_bip";
-    QTest::newRow("mains") << "TabSheet15" << "tr_sieciowe2" << "tr_sieciowe";
-    QTest::newRow("toroidal") << "TabSheet15" << "tr_toroid2" << "tr_toroid";
-    QTest::newRow("speaker") << "TabSheet15" << "tr_glosn2" << "tr_glosn";
+    QTest::newRow("MOSFET") << "TabSheet18"
+                            << "tr_mos2"
+                            << "tr_mos";
+    QTest::newRow("bipolar") << "TabSheet19"
+                             << "tr_bip2"
+                             << "tr_bip";
+    QTest::newRow("mains") << "TabSheet15"
+                           << "tr_sieciowe2"
+                           << "tr_sieciowe";
+    QTest::newRow("toroidal") << "TabSheet15"
+                              << "tr_toroid2"
+                              << "tr_toroid";
+    QTest::newRow("speaker") << "TabSheet15"
+                             << "tr_glosn2"
+                             << "tr_glosn";
 }
 
 // Titles in the title column and every value of every component in the value

@@ -14,7 +14,9 @@ using vt::qtview::GridTable;
 namespace {
 
 // The table's title row is its header: table row R is view row R - 1.
-QModelIndex cellOf(GridTable* table, int col, int row) { return table->model()->index(row - 1, col); }
+QModelIndex cellOf(GridTable* table, int col, int row) {
+    return table->model()->index(row - 1, col);
+}
 
 void clickCell(GridTable* table, int col, int row) {
     const QModelIndex index = cellOf(table, col, row);

@@ -13,7 +13,9 @@ using vt::qtview::GridTable;
 
 namespace {
 
-QColor colourAt(QWidget* widget, QPoint point) { return widget->grab().toImage().pixelColor(point); }
+QColor colourAt(QWidget* widget, QPoint point) {
+    return widget->grab().toImage().pixelColor(point);
+}
 
 }  // namespace
 
@@ -83,12 +85,14 @@ void DisplayCodesTest::previewShowsTheCharacterAtTrueSize() {
     QVERIFY(preview && preview->isVisible());
     // The "Ω" the page opens with, two screen pixels per character pixel and
     // no lines between them: every screen pixel belongs to one cell.
-    const char* const rows[] = {".###.", "#...#", "#...#", "#...#", "#...#", ".#.#.", "##.##", "....."};
+    const char* const rows[] = {".###.", "#...#", "#...#", "#...#",
+                                "#...#", ".#.#.", "##.##", "....."};
     const QImage image = preview->viewport()->grab().toImage();
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 5; ++c)
             for (const QPoint offset : {QPoint(0, 0), QPoint(1, 1)}) {
-                const QColor expected = rows[r][c] == '#' ? QColor(Qt::black) : QColor(0xC0, 0xDC, 0xC0);
+                const QColor expected =
+                    rows[r][c] == '#' ? QColor(Qt::black) : QColor(0xC0, 0xDC, 0xC0);
                 QCOMPARE(image.pixelColor(QPoint(2 * c, 2 * r) + offset), expected);
             }
 }

@@ -18,11 +18,10 @@ namespace {
 // Whether some text is drawn in the first section of a header.
 bool firstSectionHasText(QHeaderView* header) {
     const QImage image = header->grab().toImage();
-    const QRect section = header->orientation() == Qt::Horizontal
-                              ? QRect(header->sectionViewportPosition(0), 0,
-                                      header->sectionSize(0), header->height())
-                              : QRect(0, header->sectionViewportPosition(0), header->width(),
-                                      header->sectionSize(0));
+    const QRect section =
+        header->orientation() == Qt::Horizontal
+            ? QRect(header->sectionViewportPosition(0), 0, header->sectionSize(0), header->height())
+            : QRect(0, header->sectionViewportPosition(0), header->width(), header->sectionSize(0));
     const QRect inside = section.adjusted(1, 1, -2, -2) & image.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
@@ -43,8 +42,10 @@ private slots:
 void GridPagesTest::eSeriesHeadingStaysInSight_data() {
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("first");
-    QTest::newRow("e24") << "e24" << "100";
-    QTest::newRow("e192") << "e192" << "100";
+    QTest::newRow("e24") << "e24"
+                         << "100";
+    QTest::newRow("e192") << "e192"
+                          << "100";
 }
 
 void GridPagesTest::eSeriesHeadingStaysInSight() {

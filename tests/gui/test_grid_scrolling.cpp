@@ -31,9 +31,7 @@ void shown(QTableView* table, const std::function<void()>& step) {
 
 // The grid row shown at the top and the bottom of the table.
 int topGridRow(QTableView* table) { return table->rowAt(0) + 1; }
-int bottomGridRow(QTableView* table) {
-    return table->rowAt(table->viewport()->height() - 2) + 1;
-}
+int bottomGridRow(QTableView* table) { return table->rowAt(table->viewport()->height() - 2) + 1; }
 
 }  // namespace
 
@@ -54,8 +52,7 @@ void GridScrollingTest::gridScrollsAnywhere_data() {
 // each one lands.
 void GridScrollingTest::gridScrollsAnywhere() {
     QFETCH(int, rows);
-    GuiFixture gui(
-        [rows](vt::Services& services) { return converterGridForm(services, rows); });
+    GuiFixture gui([rows](vt::Services& services) { return converterGridForm(services, rows); });
     auto* table = gui.widget<vt::qtview::GridTable>("s");
     QVERIFY2(table, "no table for the grid");
     table->viewport()->repaint();
@@ -87,8 +84,8 @@ void GridScrollingTest::gridScrollsAnywhere() {
     shown(table, [&] {
         const QPointF at(table->viewport()->rect().center());
         for (int i = 0; i < 10; ++i) {
-            QWheelEvent wheel(at, table->viewport()->mapToGlobal(at), {}, {0, -120},
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(at, table->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(table->viewport(), &wheel);
         }
     });

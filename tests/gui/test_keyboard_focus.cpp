@@ -8,10 +8,10 @@
 #include <QSet>
 #include <QTest>
 
-#include "window/form1.h"
 #include "gui_fixture.h"
 #include "qtview/notebook_views.h"
 #include "qtview/notebook_widget.h"
+#include "window/form1.h"
 
 using vt::guitest::GuiFixture;
 using vt::qtview::NotebookWidget;

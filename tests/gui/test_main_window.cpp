@@ -3,10 +3,10 @@
 // that fit their tabs, and tab clicks that switch pages.
 #include <QTest>
 
-#include "window/form1.h"
 #include "gui_fixture.h"
 #include "qtview/notebook_views.h"
 #include "qtview/notebook_widget.h"
+#include "window/form1.h"
 
 using vt::guitest::GuiFixture;
 
@@ -49,18 +49,29 @@ void MainWindowTest::startTabs_data() {
     QTest::addColumn<QString>("notebook");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("onScreen");
-    QTest::newRow("window") << "PageControl1" << "TabSheet1" << true;
-    QTest::newRow("left top") << "PageControl7" << "TabSheet26" << true;
-    QTest::newRow("coils") << "PageControl3" << "TabSheet12" << true;
-    QTest::newRow("supplies") << "PageControl6" << "TabSheet59" << true;
-    QTest::newRow("capacitor") << "PageControl8" << "TabSheet31" << true;
-    QTest::newRow("timers") << "PageControl2" << "TabSheet9" << true;
-    QTest::newRow("codes") << "PageControl5" << "TabSheet33" << true;
-    QTest::newRow("catalogues") << "PageControl4" << "TabSheet17" << true;
-    QTest::newRow("mechanics") << "PageControl14" << "TabSheet3" << true;
+    QTest::newRow("window") << "PageControl1"
+                            << "TabSheet1" << true;
+    QTest::newRow("left top") << "PageControl7"
+                              << "TabSheet26" << true;
+    QTest::newRow("coils") << "PageControl3"
+                           << "TabSheet12" << true;
+    QTest::newRow("supplies") << "PageControl6"
+                              << "TabSheet59" << true;
+    QTest::newRow("capacitor") << "PageControl8"
+                               << "TabSheet31" << true;
+    QTest::newRow("timers") << "PageControl2"
+                            << "TabSheet9" << true;
+    QTest::newRow("codes") << "PageControl5"
+                           << "TabSheet33" << true;
+    QTest::newRow("catalogues") << "PageControl4"
+                                << "TabSheet17" << true;
+    QTest::newRow("mechanics") << "PageControl14"
+                               << "TabSheet3" << true;
     // Inside sheets not shown at start: their own shown tab is still set.
-    QTest::newRow("filters") << "PageControl15" << "TabSheet55" << false;
-    QTest::newRow("555") << "PageControl9" << "TabSheet38" << false;
+    QTest::newRow("filters") << "PageControl15"
+                             << "TabSheet55" << false;
+    QTest::newRow("555") << "PageControl9"
+                         << "TabSheet38" << false;
 }
 
 void MainWindowTest::startTabs() {

@@ -20,10 +20,22 @@ void ResistorPageTest::paintBand_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("expected");
     // Start: four bands red, red, yellow, gold, read as 220 kΩ ± 5 %.
-    QTest::newRow("first digit yellow") << "op1" << "oo4" << "Label5" << "420KΩ";
-    QTest::newRow("second digit green") << "op2" << "oo5" << "Label5" << "250KΩ";
-    QTest::newRow("multiplier gold") << "opm" << "oog" << "Label5" << "2,2Ω";
-    QTest::newRow("tolerance silver") << "opt" << "oos" << "Label6" << "±10%";
+    QTest::newRow("first digit yellow") << "op1"
+                                        << "oo4"
+                                        << "Label5"
+                                        << "420KΩ";
+    QTest::newRow("second digit green") << "op2"
+                                        << "oo5"
+                                        << "Label5"
+                                        << "250KΩ";
+    QTest::newRow("multiplier gold") << "opm"
+                                     << "oog"
+                                     << "Label5"
+                                     << "2,2Ω";
+    QTest::newRow("tolerance silver") << "opt"
+                                      << "oos"
+                                      << "Label6"
+                                      << "±10%";
 }
 
 void ResistorPageTest::paintBand() {

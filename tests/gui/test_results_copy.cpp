@@ -68,10 +68,18 @@ void ResultsCopyTest::longTextShowsItsBeginning_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("cut, no hint") << "long" << "Result" << "0,1133333333";
-    QTest::newRow("cut, hint first") << "long" << "Hinted" << "Prąd\n12345,678901234";
-    QTest::newRow("fits, no hint") << "short" << "Result" << "";
-    QTest::newRow("fits, the hint alone") << "short" << "Hinted" << "Prąd";
+    QTest::newRow("cut, no hint") << "long"
+                                  << "Result"
+                                  << "0,1133333333";
+    QTest::newRow("cut, hint first") << "long"
+                                     << "Hinted"
+                                     << "Prąd\n12345,678901234";
+    QTest::newRow("fits, no hint") << "short"
+                                   << "Result"
+                                   << "";
+    QTest::newRow("fits, the hint alone") << "short"
+                                          << "Hinted"
+                                          << "Prąd";
 }
 
 void ResultsCopyTest::longTextShowsItsBeginning() {

@@ -23,8 +23,12 @@ void Timer555PagesTest::dutyShowsOnBarAndPicture_data() {
     QTest::addColumn<int>("duty");
 
     // The start values: 100·3200/5400 and 100·1000/3200, rounded.
-    QTest::newRow("51-99%") << "TabSheet8" << "ProgressBar1" << "i555" << 59;
-    QTest::newRow("1-99%") << "TabSheet6" << "ProgressBar2" << "i555_199" << 31;
+    QTest::newRow("51-99%") << "TabSheet8"
+                            << "ProgressBar1"
+                            << "i555" << 59;
+    QTest::newRow("1-99%") << "TabSheet6"
+                           << "ProgressBar2"
+                           << "i555_199" << 31;
 }
 
 void Timer555PagesTest::dutyShowsOnBarAndPicture() {

@@ -50,7 +50,10 @@ std::unique_ptr<vt::Form> keyboardForm(vt::Services& services) {
 class ViewKeyboardTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { presses = &presses_; presses_ = {}; }
+    void init() {
+        presses = &presses_;
+        presses_ = {};
+    }
     void cleanup() { presses = nullptr; }
     void tabReachesClickableControlsOnly();
     void spaceAndEnterPress_data();
@@ -96,8 +99,8 @@ void ViewKeyboardTest::spaceAndEnterPress() {
     QVERIFY(widget);
     widget->setFocus(Qt::TabFocusReason);
     QTest::keyClick(widget, Qt::Key(key));
-    const int total = presses_.shapeDowns + presses_.imageClicks + presses_.panelClicks +
-                      presses_.checkClicks;
+    const int total =
+        presses_.shapeDowns + presses_.imageClicks + presses_.panelClicks + presses_.checkClicks;
     QCOMPARE(total, 1);
     if (control == "Band") QCOMPARE(presses_.shapeDowns, 1);
     if (control == "Selector") QCOMPARE(presses_.imageClicks, 1);

@@ -124,7 +124,10 @@ int darkPixels(const QImage& image, const QRect& area) {
 class WidgetsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { seen = &seen_; seen_ = {}; }
+    void init() {
+        seen = &seen_;
+        seen_ = {};
+    }
     void checkBoxClickGoesThroughTheModel();
     void comboChoiceGoesThroughTheModel();
     void nameBoxKeysGoThroughTheModel();
@@ -386,8 +389,7 @@ void WidgetsTest::millionRowGridBuildsFastAndReadsCellsOnDemand() {
     grid.setCell(0, 999998, "przedostatni");
     gui.window().host().refresh();
     QCOMPARE(viewIndex(table, 1, 999998).data().toString(), QString("zmiana"));
-    QCOMPARE(table->model()->headerData(999997, Qt::Vertical).toString(),
-             QString("przedostatni"));
+    QCOMPARE(table->model()->headerData(999997, Qt::Vertical).toString(), QString("przedostatni"));
 }
 
 QTEST_MAIN(WidgetsTest)

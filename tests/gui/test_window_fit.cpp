@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QWindow>
 
-#include "window/page_tree.h"
 #include "gui_fixture.h"
 #include "qtview/window_fit.h"
+#include "window/page_tree.h"
 
 using vt::guitest::GuiFixture;
 using vt::qtview::clientRoom;
@@ -72,10 +72,9 @@ void WindowFitTest::windowFitsItsScreen() {
     QTRY_VERIFY(scroller->verticalScrollBar()->isVisible());
     QScrollBar* down = scroller->verticalScrollBar();
     down->setValue(down->maximum());
-    const QPoint bottomRight = window.client()->mapTo(&window, QPoint(vt::kWindowWidth - 1,
-                                                                       vt::kWindowHeight - 1));
-    QVERIFY(window.rect().contains(bottomRight) ||
-            scroller->horizontalScrollBar()->maximum() > 0);
+    const QPoint bottomRight =
+        window.client()->mapTo(&window, QPoint(vt::kWindowWidth - 1, vt::kWindowHeight - 1));
+    QVERIFY(window.rect().contains(bottomRight) || scroller->horizontalScrollBar()->maximum() > 0);
     QCOMPARE(bottomRight.y(), scroller->viewport()->height() - 1);
 }
 

@@ -14,12 +14,34 @@ namespace vt::hostile {
 using namespace std::string_literals;
 
 const std::vector<std::string>& hostileTexts() {
-    static const std::vector<std::string> texts = {
-        "", " ", "   \t ", "abc", "Ωµ–", "1e400", "-1e400", "1e-400", "NAN", "INF", "-INF",
-        "1.5", "1,5.2", ",", "-", "+", "0", "-0", "-1", "1E308", "1,7976931348623157E308",
-        std::string(100000, '9'), "0," + std::string(100000, '1'),
-        "\xEF\xBC\x91\xEF\xBC\x92",  // full-width "12"
-        "\0"s, "1\0"s + "2", "\x01", "\xFF\xFE"};
+    static const std::vector<std::string> texts = {"",
+                                                   " ",
+                                                   "   \t ",
+                                                   "abc",
+                                                   "Ωµ–",
+                                                   "1e400",
+                                                   "-1e400",
+                                                   "1e-400",
+                                                   "NAN",
+                                                   "INF",
+                                                   "-INF",
+                                                   "1.5",
+                                                   "1,5.2",
+                                                   ",",
+                                                   "-",
+                                                   "+",
+                                                   "0",
+                                                   "-0",
+                                                   "-1",
+                                                   "1E308",
+                                                   "1,7976931348623157E308",
+                                                   std::string(100000, '9'),
+                                                   "0," + std::string(100000, '1'),
+                                                   "\xEF\xBC\x91\xEF\xBC\x92",  // full-width "12"
+                                                   "\0"s,
+                                                   "1\0"s + "2",
+                                                   "\x01",
+                                                   "\xFF\xFE"};
     return texts;
 }
 
@@ -73,7 +95,8 @@ std::vector<Control*> everythingOn(const Form& form, const Control& page) {
 void showPage(TabSheet& page) {
     std::vector<TabSheet*> path;
     for (Control* c = &page; c; c = c->parent())
-        if (c->kind() == ControlKind::TabSheet) path.insert(path.begin(), static_cast<TabSheet*>(c));
+        if (c->kind() == ControlKind::TabSheet)
+            path.insert(path.begin(), static_cast<TabSheet*>(c));
     for (TabSheet* sheet : path) {
         auto& notebook = static_cast<PageControl&>(*sheet->parent());
         const auto sheets = notebook.sheets();
@@ -152,8 +175,8 @@ bool expectedFailureBox(const RecordedBox& box) {
     for (const char* fixed : {"Floating point division by zero.", "Floating point overflow.",
                               "Invalid floating point operation."})
         if (text == fixed) return true;
-    for (const char* tail : {"' is not a valid floating point value.",
-                             "' is not a valid integer value."})
+    for (const char* tail :
+         {"' is not a valid floating point value.", "' is not a valid integer value."})
         if (text.starts_with("'") && text.ends_with(tail)) return true;
     return text.ends_with(": DOMAIN error") || text.ends_with(": SING error");
 }
@@ -161,7 +184,8 @@ bool expectedFailureBox(const RecordedBox& box) {
 int checkBoxesSince(const ScriptedServices& services, size_t from) {
     for (size_t i = from; i < services.boxes.size(); ++i)
         EXPECT_TRUE(expectedFailureBox(services.boxes[i]))
-            << "box \"" << services.boxes[i].title << "\": " << services.boxes[i].text.substr(0, 200);
+            << "box \"" << services.boxes[i].title
+            << "\": " << services.boxes[i].text.substr(0, 200);
     return static_cast<int>(services.boxes.size() - from);
 }
 

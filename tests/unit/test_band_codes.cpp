@@ -49,29 +49,28 @@ TEST_P(BandCodes, ColoursAndShownValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Design, BandCodes,
-    ::testing::Values(
-        BandCase{4700, 4, 5, 100, "oo4 oo7 oo2 oog", 4700},
-        BandCase{4700, 5, 1, 100, "oo4 oo7 oo0 oo1 oo1", 4700},
-        BandCase{4700, 6, 1, 100, "oo4 oo7 oo0 oo1 oo1 oo1", 4700},
-        BandCase{220e3, 6, 0.1, 50, "oo2 oo2 oo0 oo3 oo7 oo2", 220e3},
-        // Sub-ohm values: gold ×0,1 and silver ×0,01.
-        BandCase{2.2, 4, 5, 100, "oo2 oo2 oog oog", 2.2},
-        BandCase{0.22, 4, 10, 100, "oo2 oo2 oos oos", 0.22},
-        BandCase{0.1, 4, 5, 100, "oo1 oo0 oos oog", 0.1},
-        BandCase{1, 5, 2, 100, "oo1 oo0 oo0 oos oo2", 1},
-        BandCase{4.7, 5, 0.25, 100, "oo4 oo7 oo0 oos oo6", 4.7},
-        BandCase{47, 5, 0.5, 100, "oo4 oo7 oo0 oog oo5", 47},
-        // The top of the range: white multiplier.
-        BandCase{99e9, 4, 5, 100, "oo9 oo9 oo9 oog", 99e9},
-        BandCase{999e9, 6, 1, 1, "oo9 oo9 oo9 oo9 oo1 oo8", 999e9},
-        // ±0,05 % is grey, ±20 % has no band; 200 ppm/K is black.
-        BandCase{1000, 6, 0.05, 200, "oo1 oo0 oo0 oo1 oo8 oo0", 1000},
-        BandCase{1000, 4, 20, 100, "oo1 oo0 oo2 ", 1000},
-        // Rounded to the digits the bands hold.
-        BandCase{4750, 4, 5, 100, "oo4 oo8 oo2 oog", 4800},
-        BandCase{4751, 5, 1, 100, "oo4 oo7 oo5 oo1 oo1", 4750},
-        BandCase{9.96, 4, 5, 100, "oo1 oo0 oo0 oog", 10},
-        BandCase{0.226, 4, 5, 100, "oo2 oo3 oos oog", 0.23}));
+    ::testing::Values(BandCase{4700, 4, 5, 100, "oo4 oo7 oo2 oog", 4700},
+                      BandCase{4700, 5, 1, 100, "oo4 oo7 oo0 oo1 oo1", 4700},
+                      BandCase{4700, 6, 1, 100, "oo4 oo7 oo0 oo1 oo1 oo1", 4700},
+                      BandCase{220e3, 6, 0.1, 50, "oo2 oo2 oo0 oo3 oo7 oo2", 220e3},
+                      // Sub-ohm values: gold ×0,1 and silver ×0,01.
+                      BandCase{2.2, 4, 5, 100, "oo2 oo2 oog oog", 2.2},
+                      BandCase{0.22, 4, 10, 100, "oo2 oo2 oos oos", 0.22},
+                      BandCase{0.1, 4, 5, 100, "oo1 oo0 oos oog", 0.1},
+                      BandCase{1, 5, 2, 100, "oo1 oo0 oo0 oos oo2", 1},
+                      BandCase{4.7, 5, 0.25, 100, "oo4 oo7 oo0 oos oo6", 4.7},
+                      BandCase{47, 5, 0.5, 100, "oo4 oo7 oo0 oog oo5", 47},
+                      // The top of the range: white multiplier.
+                      BandCase{99e9, 4, 5, 100, "oo9 oo9 oo9 oog", 99e9},
+                      BandCase{999e9, 6, 1, 1, "oo9 oo9 oo9 oo9 oo1 oo8", 999e9},
+                      // ±0,05 % is grey, ±20 % has no band; 200 ppm/K is black.
+                      BandCase{1000, 6, 0.05, 200, "oo1 oo0 oo0 oo1 oo8 oo0", 1000},
+                      BandCase{1000, 4, 20, 100, "oo1 oo0 oo2 ", 1000},
+                      // Rounded to the digits the bands hold.
+                      BandCase{4750, 4, 5, 100, "oo4 oo8 oo2 oog", 4800},
+                      BandCase{4751, 5, 1, 100, "oo4 oo7 oo5 oo1 oo1", 4750},
+                      BandCase{9.96, 4, 5, 100, "oo1 oo0 oo0 oog", 10},
+                      BandCase{0.226, 4, 5, 100, "oo2 oo3 oos oog", 0.23}));
 
 TEST(BandCodes, MeaningsOfTheBands) {
     EXPECT_EQ(meanings(bandCode(4700, 4, 5, 100)), "4 7 ×100 ±5 %");
@@ -81,7 +80,11 @@ TEST(BandCodes, MeaningsOfTheBands) {
 }
 
 TEST(BandCodes, OutsideTheMultipliersNothingIsDrawn) {
-    const struct { double ohms; int bandCount; const char* problem; } cases[] = {
+    const struct {
+        double ohms;
+        int bandCount;
+        const char* problem;
+    } cases[] = {
         {0.09, 4, "za mała: najmniej 0,1Ω (mnożnik ×0,01, srebrny)"},
         {0.99, 5, "za mała: najmniej 1Ω (mnożnik ×0,01, srebrny)"},
         {0.47, 6, "za mała: najmniej 1Ω (mnożnik ×0,01, srebrny)"},
@@ -127,9 +130,9 @@ TEST(BandCodes, ColoursReadBackThroughThePalette) {
 }
 
 TEST(BandCodes, PolishColourNames) {
-    const char* const expected[] = {"czarny",    "brązowy",   "czerwony", "pomarańczowy",
-                                    "żółty",     "zielony",   "niebieski", "fioletowy",
-                                    "szary",     "biały",     "srebrny",  "złoty"};
+    const char* const expected[] = {"czarny", "brązowy", "czerwony",  "pomarańczowy",
+                                    "żółty",  "zielony", "niebieski", "fioletowy",
+                                    "szary",  "biały",   "srebrny",   "złoty"};
     size_t i = 0;
     for (const PaletteColour& colour : paletteColours())
         EXPECT_EQ(polishColourName(colour.panel), expected[i++]) << colour.panel;
@@ -138,8 +141,12 @@ TEST(BandCodes, PolishColourNames) {
 TEST(SeriesMatch, NearestValueAndErrorInEverySeries) {
     const auto matches = nearestInEverySeries(4700);
     ASSERT_EQ(matches.size(), 6u);
-    const struct { int series; double value; const char* error; } expected[] = {
-        {6, 4700, "0 %"},    {12, 4700, "0 %"},       {24, 4700, "0 %"},
+    const struct {
+        int series;
+        double value;
+        const char* error;
+    } expected[] = {
+        {6, 4700, "0 %"},      {12, 4700, "0 %"},     {24, 4700, "0 %"},
         {48, 4640, "-1,28 %"}, {96, 4750, "+1,06 %"}, {192, 4700, "0 %"},
     };
     for (size_t i = 0; i < matches.size(); ++i) {

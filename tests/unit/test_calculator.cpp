@@ -163,15 +163,13 @@ TEST_P(ShowRounded, WritesNumberTextOfTheRoundedValue) {
     EXPECT_EQ(page.marker->text(), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calculator, ShowRounded,
-                         ::testing::Values(RoundedCase{0, 1000.0 / 3.0, "333"},
-                                           RoundedCase{1, 2.25, "2,3"},
-                                           RoundedCase{1, -2.25, "-2,3"},
-                                           RoundedCase{2, 0.285, "0,28"},
-                                           RoundedCase{-2, 1250.0, "1300"},
-                                           RoundedCase{3, 0.038, "0,038"},
-                                           RoundedCase{3, -1e-17, "0"},
-                                           RoundedCase{2, 2200.0 * 1000.0 / 4700.0, "468,09"}));
+INSTANTIATE_TEST_SUITE_P(
+    Calculator, ShowRounded,
+    ::testing::Values(RoundedCase{0, 1000.0 / 3.0, "333"}, RoundedCase{1, 2.25, "2,3"},
+                      RoundedCase{1, -2.25, "-2,3"}, RoundedCase{2, 0.285, "0,28"},
+                      RoundedCase{-2, 1250.0, "1300"}, RoundedCase{3, 0.038, "0,038"},
+                      RoundedCase{3, -1e-17, "0"},
+                      RoundedCase{2, 2200.0 * 1000.0 / 4700.0, "468,09"}));
 
 TEST(ShowRoundedRule, SameTextRunsNoChangeHandler) {
     TinyPage page;

@@ -35,9 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Every multiplier digit: 0–7 zeros, 8 ×0,01, 9 ×0,1.
         MarkingCase{"220", 22, 0}, MarkingCase{"101", 100, 0}, MarkingCase{"102", 1000, 0},
-        MarkingCase{"473", 47000, 0}, MarkingCase{"104", 100000, 0},
-        MarkingCase{"225", 2.2e6, 0}, MarkingCase{"106", 1e7, 0}, MarkingCase{"107", 1e8, 0},
-        MarkingCase{"478", 0.47, 0}, MarkingCase{"229", 2.2, 0}, MarkingCase{" 473 ", 47000, 0},
+        MarkingCase{"473", 47000, 0}, MarkingCase{"104", 100000, 0}, MarkingCase{"225", 2.2e6, 0},
+        MarkingCase{"106", 1e7, 0}, MarkingCase{"107", 1e8, 0}, MarkingCase{"478", 0.47, 0},
+        MarkingCase{"229", 2.2, 0}, MarkingCase{" 473 ", 47000, 0},
         // One or two digits are picofarads.
         MarkingCase{"47", 47, 0}, MarkingCase{"8", 8, 0},
         // Every tolerance letter, after a code or a number.
@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkingCase{"4n7", 4700, 0}, MarkingCase{"p47", 0.47, 0}, MarkingCase{"1u0", 1e6, 0},
         MarkingCase{"2µ2", 2.2e6, 0}, MarkingCase{"2μ2", 2.2e6, 0}, MarkingCase{"n10", 100, 0},
         MarkingCase{"100n", 1e5, 0}, MarkingCase{"100nF", 1e5, 0}, MarkingCase{"4n7F", 4700, 0},
-        MarkingCase{"4n7J", 4700, 'J'}, MarkingCase{"100nK", 1e5, 'K'},
-        MarkingCase{"0,1u", 1e5, 0},
+        MarkingCase{"4n7J", 4700, 'J'}, MarkingCase{"100nK", 1e5, 'K'}, MarkingCase{"0,1u", 1e5, 0},
         // A voltage code after a blank (its volts in VoltageCodes below).
         MarkingCase{"104K 2A", 1e5, 'K'}, MarkingCase{" 4n7  1H ", 4700, 0},
         MarkingCase{"1J 1J", 1, 'J'},
@@ -69,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VoltageCodes, PowerDigitAndLeadingFigures) {
     const std::pair<const char*, double> cases[] = {
-        {"0G", 4},    {"0J", 6.3},  {"1A", 10},   {"1C", 16},   {"1E", 25},   {"1V", 35},
-        {"1H", 50},   {"1J", 63},   {"1K", 80},   {"2A", 100},  {"2Q", 110},  {"2B", 125},
-        {"2C", 160},  {"2Z", 180},  {"2D", 200},  {"2P", 220},  {"2E", 250},  {"2F", 315},
-        {"2V", 350},  {"2G", 400},  {"2W", 450},  {"2H", 500},  {"2J", 630},  {"3A", 1000}};
+        {"0G", 4},   {"0J", 6.3}, {"1A", 10},  {"1C", 16},  {"1E", 25},  {"1V", 35},
+        {"1H", 50},  {"1J", 63},  {"1K", 80},  {"2A", 100}, {"2Q", 110}, {"2B", 125},
+        {"2C", 160}, {"2Z", 180}, {"2D", 200}, {"2P", 220}, {"2E", 250}, {"2F", 315},
+        {"2V", 350}, {"2G", 400}, {"2W", 450}, {"2H", 500}, {"2J", 630}, {"3A", 1000}};
     for (const auto& [code, volts] : cases) {
         ASSERT_TRUE(voltageCodeVolts(code)) << code;
         EXPECT_DOUBLE_EQ(*voltageCodeVolts(code), volts) << code;
@@ -87,9 +86,8 @@ TEST(VoltageCodes, PowerDigitAndLeadingFigures) {
 
 TEST(ToleranceLetters, MeaningOfEachLetter) {
     const std::pair<char, const char*> expected[] = {
-        {'B', "±0,1 pF"}, {'C', "±0,25 pF"}, {'D', "±0,5 pF"}, {'F', "±1 %"},
-        {'G', "±2 %"},    {'J', "±5 %"},     {'K', "±10 %"},   {'M', "±20 %"},
-        {'Z', "+80/−20 %"}};
+        {'B', "±0,1 pF"}, {'C', "±0,25 pF"}, {'D', "±0,5 pF"}, {'F', "±1 %"},     {'G', "±2 %"},
+        {'J', "±5 %"},    {'K', "±10 %"},    {'M', "±20 %"},   {'Z', "+80/−20 %"}};
     ASSERT_EQ(toleranceLetters().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(toleranceLetters()[i].letter, expected[i].first);
@@ -124,28 +122,27 @@ TEST_P(ValueCoding, CodeOfTypedValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Capacitor, ValueCoding,
-    ::testing::Values(
-        CodeCase{"4,7n", CodeRange::Inside, "472", 4700, false},
-        CodeCase{"100nF", CodeRange::Inside, "104", 1e5, false},
-        CodeCase{"0,1u", CodeRange::Inside, "104", 1e5, false},
-        CodeCase{"22p", CodeRange::Inside, "220", 22, false},
-        CodeCase{"10p", CodeRange::Inside, "100", 10, false},
-        CodeCase{"47", CodeRange::Inside, "470", 47, false},
-        CodeCase{"2,2", CodeRange::Inside, "229", 2.2, false},
-        CodeCase{"1p", CodeRange::Inside, "109", 1, false},
-        CodeCase{"0,47p", CodeRange::Inside, "478", 0.47, false},
-        CodeCase{"0,1p", CodeRange::Inside, "108", 0.1, false},
-        CodeCase{"1u", CodeRange::Inside, "105", 1e6, false},
-        CodeCase{"990u", CodeRange::Inside, "997", 9.9e8, false},
-        // Three significant digits: the code of the value rounded to two,
-        // halves up, also into the next decade.
-        CodeCase{"4,75n", CodeRange::Inside, "482", 4800, true},
-        CodeCase{"4,74n", CodeRange::Inside, "472", 4700, true},
-        CodeCase{"99,5p", CodeRange::Inside, "101", 100, true},
-        // Outside what two digits and the multipliers 8 … 7 hold.
-        CodeCase{"0,099p", CodeRange::TooSmall, "", 0, false},
-        CodeCase{"1000u", CodeRange::TooLarge, "", 0, false},
-        CodeCase{"995u", CodeRange::TooLarge, "", 0, false}));
+    ::testing::Values(CodeCase{"4,7n", CodeRange::Inside, "472", 4700, false},
+                      CodeCase{"100nF", CodeRange::Inside, "104", 1e5, false},
+                      CodeCase{"0,1u", CodeRange::Inside, "104", 1e5, false},
+                      CodeCase{"22p", CodeRange::Inside, "220", 22, false},
+                      CodeCase{"10p", CodeRange::Inside, "100", 10, false},
+                      CodeCase{"47", CodeRange::Inside, "470", 47, false},
+                      CodeCase{"2,2", CodeRange::Inside, "229", 2.2, false},
+                      CodeCase{"1p", CodeRange::Inside, "109", 1, false},
+                      CodeCase{"0,47p", CodeRange::Inside, "478", 0.47, false},
+                      CodeCase{"0,1p", CodeRange::Inside, "108", 0.1, false},
+                      CodeCase{"1u", CodeRange::Inside, "105", 1e6, false},
+                      CodeCase{"990u", CodeRange::Inside, "997", 9.9e8, false},
+                      // Three significant digits: the code of the value rounded to two,
+                      // halves up, also into the next decade.
+                      CodeCase{"4,75n", CodeRange::Inside, "482", 4800, true},
+                      CodeCase{"4,74n", CodeRange::Inside, "472", 4700, true},
+                      CodeCase{"99,5p", CodeRange::Inside, "101", 100, true},
+                      // Outside what two digits and the multipliers 8 … 7 hold.
+                      CodeCase{"0,099p", CodeRange::TooSmall, "", 0, false},
+                      CodeCase{"1000u", CodeRange::TooLarge, "", 0, false},
+                      CodeCase{"995u", CodeRange::TooLarge, "", 0, false}));
 
 TEST(ValueCoding, RefusedValues) {
     for (const char* typed : {"", "4n7n", "0", "0p", "-5p", "4k7", "1,2,3n", "abc"})
@@ -167,8 +164,9 @@ TEST(ValueCoding, EveryCodeReadsBackToItself) {
 
 TEST(PlainNumber, DecimalCommaWithoutExponent) {
     const std::pair<double, const char*> cases[] = {
-        {47000, "47000"},         {0.047, "0,047"},      {2.2e-6, "0,0000022"},
-        {4699.999999999999, "4700"}, {0.47, "0,47"},     {9.9e8, "990000000"},
+        {47000, "47000"},         {0.047, "0,047"},
+        {2.2e-6, "0,0000022"},    {4699.999999999999, "4700"},
+        {0.47, "0,47"},           {9.9e8, "990000000"},
         {1.0 / 3, "0,333333333"}, {0, "0"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(plainNumber(value), text) << value;
 }

@@ -266,20 +266,20 @@ const std::vector<std::string> kMosfetForms = {
 const std::vector<std::string> kBipolarForms = {
     "",
     orNone("NPN|PNP"),
-    orNone("[A-Z][A-Z0-9]*"),                             // obudowa
-    orNone(R"(A(0[1-9]|[12]\d|3[01]))"),                  // rys_obudowy
-    orNone(kNum + "V"),                                   // VCBmax
-    orNone(kNum + "V"),                                   // VCEmax
-    orNone(kNum + "V") + "|",                             // VEBmax, once left empty
-    orNone(kNumComma + "(mA|A)"),                         // Icmax
-    orNone(R"(1[2-9]\d|200)"),                            // Tjmax[C]
-    orNone(kNum + "(mWP|WP|WO)"),                         // PTOT
-    orNone(kNum + "[KMG]"),                               // FTmax
-    orNone(kNumComma + "pF"),                             // COBmax
-    orNone(kNum + "K?" + kQualifier + R"(|\d+/\d+)"),     // hfe
-    orNone(kNumComma + "(µA|mA|A)"),                      // przy_IC
-    orNone(kTypeName),                                    // zamiennik
-    kTypeName + "|",                                      // zamiennik: empty if none
+    orNone("[A-Z][A-Z0-9]*"),                          // obudowa
+    orNone(R"(A(0[1-9]|[12]\d|3[01]))"),               // rys_obudowy
+    orNone(kNum + "V"),                                // VCBmax
+    orNone(kNum + "V"),                                // VCEmax
+    orNone(kNum + "V") + "|",                          // VEBmax, once left empty
+    orNone(kNumComma + "(mA|A)"),                      // Icmax
+    orNone(R"(1[2-9]\d|200)"),                         // Tjmax[C]
+    orNone(kNum + "(mWP|WP|WO)"),                      // PTOT
+    orNone(kNum + "[KMG]"),                            // FTmax
+    orNone(kNumComma + "pF"),                          // COBmax
+    orNone(kNum + "K?" + kQualifier + R"(|\d+/\d+)"),  // hfe
+    orNone(kNumComma + "(µA|mA|A)"),                   // przy_IC
+    orNone(kTypeName),                                 // zamiennik
+    kTypeName + "|",                                   // zamiennik: empty if none
 };
 
 const std::vector<std::string> kSpeakerForms = {
@@ -335,11 +335,10 @@ const std::vector<Catalogue>& catalogues() {
          splitNames(kBipolarNames), &kBipolarKnownRows, &kBipolarForms},
         {"speaker", speakerTransformerRows(), 5, 13, kSpeakerRows[0], namesOfRows(kSpeakerRows),
          &kSpeakerRows, &kSpeakerForms},
-        {"toroidal", toroidalTransformerRows(), 4, 57, kToroidalRows[0],
-         namesOfRows(kToroidalRows), &kToroidalRows, &kToroidalForms},
-        {"mains", mainsTransformerRows(), 3, 180,
-         R"(TYP,Napięcia/prądy,"Konstrukcja mechaniczna")", splitNames(kMainsNames),
-         &kMainsKnownRows, &kMainsForms},
+        {"toroidal", toroidalTransformerRows(), 4, 57, kToroidalRows[0], namesOfRows(kToroidalRows),
+         &kToroidalRows, &kToroidalForms},
+        {"mains", mainsTransformerRows(), 3, 180, R"(TYP,Napięcia/prądy,"Konstrukcja mechaniczna")",
+         splitNames(kMainsNames), &kMainsKnownRows, &kMainsForms},
     };
     return all;
 }
@@ -392,8 +391,9 @@ TEST_P(CatalogueRows, EveryValueHasItsColumnsForm) {
 // belongs.
 TEST_P(CatalogueRows, NoValueIsADate) {
     const Catalogue& c = GetParam();
-    const std::regex date(R"(\d{4}-\d{1,2}-\d{1,2}.*|\d{1,2}[- .]?(sty|lut|mar|kwi|maj|cze|lip|sie|wrz|paź|lis|gru).*)",
-                          std::regex::icase);
+    const std::regex date(
+        R"(\d{4}-\d{1,2}-\d{1,2}.*|\d{1,2}[- .]?(sty|lut|mar|kwi|maj|cze|lip|sie|wrz|paź|lis|gru).*)",
+        std::regex::icase);
     for (size_t r = 1; r < c.rows.size(); ++r)
         for (const std::string& cell : fieldsOf(c.rows[r]))
             EXPECT_FALSE(std::regex_match(cell, date)) << c.rows[r];
@@ -420,18 +420,19 @@ TEST_P(ColumnForms, AcceptOrRejectTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogues, ColumnForms,
-    ::testing::Values(FormCase{&kMosfetForms, 4, "50V", true}, FormCase{&kMosfetForms, 4, "15mA", false},
-                      FormCase{&kMosfetForms, 5, "12.5A", true}, FormCase{&kMosfetForms, 7, "30WO", true},
-                      FormCase{&kMosfetForms, 7, "200mWP", true}, FormCase{&kMosfetForms, 7, "150", false},
-                      FormCase{&kMosfetForms, 11, "0.35", true}, FormCase{&kMosfetForms, 11, "2009-05-04", false},
-                      FormCase{&kMosfetForms, 15, "", false}, FormCase{&kMosfetForms, 15, " ", true},
-                      FormCase{&kBipolarForms, 1, "GE", false}, FormCase{&kBipolarForms, 3, "Ali", false},
-                      FormCase{&kBipolarForms, 11, "pF", false}, FormCase{&kBipolarForms, 11, "2,5pF", true},
-                      FormCase{&kBipolarForms, 12, "40/120", true}, FormCase{&kBipolarForms, 12, "3Kmin", true},
-                      FormCase{&kBipolarForms, 12, "12 lis", false}, FormCase{&kBipolarForms, 15, " ", false},
-                      FormCase{&kMainsForms, 1, "10V-0.88A, 10V-0.1A.", true},
-                      FormCase{&kMainsForms, 1, "EI 54/18 C1", false},
-                      FormCase{&kMainsForms, 2, "EI 54/18 O D1", true}));
+    ::testing::Values(
+        FormCase{&kMosfetForms, 4, "50V", true}, FormCase{&kMosfetForms, 4, "15mA", false},
+        FormCase{&kMosfetForms, 5, "12.5A", true}, FormCase{&kMosfetForms, 7, "30WO", true},
+        FormCase{&kMosfetForms, 7, "200mWP", true}, FormCase{&kMosfetForms, 7, "150", false},
+        FormCase{&kMosfetForms, 11, "0.35", true}, FormCase{&kMosfetForms, 11, "2009-05-04", false},
+        FormCase{&kMosfetForms, 15, "", false}, FormCase{&kMosfetForms, 15, " ", true},
+        FormCase{&kBipolarForms, 1, "GE", false}, FormCase{&kBipolarForms, 3, "Ali", false},
+        FormCase{&kBipolarForms, 11, "pF", false}, FormCase{&kBipolarForms, 11, "2,5pF", true},
+        FormCase{&kBipolarForms, 12, "40/120", true}, FormCase{&kBipolarForms, 12, "3Kmin", true},
+        FormCase{&kBipolarForms, 12, "12 lis", false}, FormCase{&kBipolarForms, 15, " ", false},
+        FormCase{&kMainsForms, 1, "10V-0.88A, 10V-0.1A.", true},
+        FormCase{&kMainsForms, 1, "EI 54/18 C1", false},
+        FormCase{&kMainsForms, 2, "EI 54/18 O D1", true}));
 
 }  // namespace
 }  // namespace vt

@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The catalogues' own forms.
         Reading{"50V", V, Low, 50}, Reading{"4.5V", V, Low, 4.5}, Reading{"12.5A", A, Low, 12.5},
-        Reading{"800mA", A, Low, 0.8}, Reading{"250\xC2\xB5" "A", A, Low, 250e-6},
+        Reading{"800mA", A, Low, 0.8},
+        Reading{"250\xC2\xB5"
+                "A",
+                A, Low, 250e-6},
         Reading{"800mWP", W, Low, 0.8}, Reading{"115WO", W, Low, 115},
         Reading{"250M", F, Low, 250e6}, Reading{"3G", F, Low, 3e9}, Reading{"200K", F, Low, 2e5},
         Reading{"0.22", R, Low, 0.22}, Reading{"1.5Vmax", V, Low, 1.5},
@@ -59,22 +62,25 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"2/4V", V, Low, 2}, Reading{"14/0.6mA", A, Low, 0.6e-3},
         // Every multiplier letter, with and without the unit; limits as typed.
         Reading{"100p", A, Low, 1e-10}, Reading{"100nA", A, Low, 1e-7},
-        Reading{"100u", A, Low, 1e-4}, Reading{"100\xCE\xBC" "A", A, Low, 1e-4},
-        Reading{"500m", W, Low, 0.5}, Reading{"1,5k", V, Low, 1500},
-        Reading{"1.5kV", V, Low, 1500}, Reading{"2M", R, Low, 2e6},
-        Reading{"4,7\xCE\xA9", R, Low, 4.7}, Reading{"100MHz", F, Low, 1e8},
-        Reading{"30", V, Low, 30}, Reading{",5", A, Low, 0.5}, Reading{"5 A", A, Low, 5},
+        Reading{"100u", A, Low, 1e-4},
+        Reading{"100\xCE\xBC"
+                "A",
+                A, Low, 1e-4},
+        Reading{"500m", W, Low, 0.5}, Reading{"1,5k", V, Low, 1500}, Reading{"1.5kV", V, Low, 1500},
+        Reading{"2M", R, Low, 2e6}, Reading{"4,7\xCE\xA9", R, Low, 4.7},
+        Reading{"100MHz", F, Low, 1e8}, Reading{"30", V, Low, 30}, Reading{",5", A, Low, 0.5},
+        Reading{"5 A", A, Low, 5},
         // No value, other units and letters, signs, broken numbers.
         Reading{"-", V, Low, NAN}, Reading{"", V, Low, NAN}, Reading{" ", A, Low, NAN},
-        Reading{"50V", A, Low, NAN}, Reading{"800mWP", V, Low, NAN},
-        Reading{"30VP", V, Low, NAN}, Reading{"100min", V, Low, NAN},
-        Reading{"4mSmin", A, Low, NAN}, Reading{"2009-03-12", R, Low, NAN},
-        Reading{"-5V", V, Low, NAN}, Reading{"+5V", V, Low, NAN}, Reading{"1e3", V, Low, NAN},
-        Reading{"1.2.3V", V, Low, NAN}, Reading{"5m/2A", A, Low, NAN},
-        Reading{"1/", V, Low, NAN}, Reading{"/5V", V, Low, NAN}, Reading{"abc", V, Low, NAN},
-        Reading{"5kk", V, Low, NAN}, Reading{"V", V, Low, NAN}, Reading{".", V, Low, NAN},
-        Reading{"1 0", V, Low, NAN}, Reading{"99999999999999999999999999999999G", V, Low, 1e41},
-        Reading{"9e999", V, Low, NAN}, Reading{kRangeBeyondTheNumbers.c_str(), V, Low, NAN},
+        Reading{"50V", A, Low, NAN}, Reading{"800mWP", V, Low, NAN}, Reading{"30VP", V, Low, NAN},
+        Reading{"100min", V, Low, NAN}, Reading{"4mSmin", A, Low, NAN},
+        Reading{"2009-03-12", R, Low, NAN}, Reading{"-5V", V, Low, NAN},
+        Reading{"+5V", V, Low, NAN}, Reading{"1e3", V, Low, NAN}, Reading{"1.2.3V", V, Low, NAN},
+        Reading{"5m/2A", A, Low, NAN}, Reading{"1/", V, Low, NAN}, Reading{"/5V", V, Low, NAN},
+        Reading{"abc", V, Low, NAN}, Reading{"5kk", V, Low, NAN}, Reading{"V", V, Low, NAN},
+        Reading{".", V, Low, NAN}, Reading{"1 0", V, Low, NAN},
+        Reading{"99999999999999999999999999999999G", V, Low, 1e41}, Reading{"9e999", V, Low, NAN},
+        Reading{kRangeBeyondTheNumbers.c_str(), V, Low, NAN},
         Reading{kRangeBeyondTheNumbers.c_str(), V, High, NAN}));
 
 TEST(CatalogueUnits, NoValueIsOnlyTheHyphenOrNothing) {

@@ -42,8 +42,8 @@ TEST_P(DividerFormulas, EachQuantityFromTheOtherThree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Circuits, DividerFormulas,
-                         ::testing::Values(Divider{24, 12, 1000, 1000},   // the page's start
-                                           Divider{5, 3.3, 1700, 3300},   // 5 V to 3,3 V logic
+                         ::testing::Values(Divider{24, 12, 1000, 1000},  // the page's start
+                                           Divider{5, 3.3, 1700, 3300},  // 5 V to 3,3 V logic
                                            Divider{230, 0.23, 999000, 1000},
                                            Divider{-12, -4, 20, 10}));
 
@@ -72,8 +72,7 @@ TEST_P(LedFormulas, EachQuantityFromTheOtherThree) {
 
 INSTANTIATE_TEST_SUITE_P(Circuits, LedFormulas,
                          ::testing::Values(Led{5, 1.2, 0.01, 380},  // the page's start
-                                           Led{12, 3.1, 0.02, 445},
-                                           Led{3.3, 2, 0.002, 650}));
+                                           Led{12, 3.1, 0.02, 445}, Led{3.3, 2, 0.002, 650}));
 
 TEST(LedFormulas, NoCurrentOrNoResistorFails) {
     EXPECT_THROW(led::resistance(5, 1.2, 0), ZeroDivide);
@@ -123,7 +122,7 @@ TEST_P(ConductorFormulas, EachQuantityFromTheOtherThree) {
 INSTANTIATE_TEST_SUITE_P(Circuits, ConductorFormulas,
                          ::testing::Values(Conductor{0.0175, 1, 1, 1.75e-8},  // copper 1 m × 1 mm²
                                            Conductor{0.085, 4, 20, 1.7e-8},   // the page's start
-                                           Conductor{1.128, 2.5, 100, 2.82e-8},  // aluminium
+                                           Conductor{1.128, 2.5, 100, 2.82e-8},   // aluminium
                                            Conductor{4.6e6, 1e-3, 0.01, 0.46}));  // germanium
 
 TEST(ConductorFormulas, WireDiameterIsTheRoundSectionsDiameter) {
@@ -164,9 +163,9 @@ TEST_P(RcFormulas, SeriesSumsAndParallelSumsReciprocals) {
 
 INSTANTIATE_TEST_SUITE_P(
     Circuits, RcFormulas,
-    ::testing::Values(Combination{{470}, 470, 470},     // the page's start: one value
-                      Combination{{10, 10}, 20, 5},     // two 10 µF in series: 5 µF
-                      Combination{{12, 6, 4}, 22, 2},   // 1/12 + 2/12 + 3/12
+    ::testing::Values(Combination{{470}, 470, 470},    // the page's start: one value
+                      Combination{{10, 10}, 20, 5},    // two 10 µF in series: 5 µF
+                      Combination{{12, 6, 4}, 22, 2},  // 1/12 + 2/12 + 3/12
                       Combination{{1000, 1000, 1000, 1000}, 4000, 250},
                       Combination{{1e-9, 1e9}, 1e9 + 1e-9, 1e-9 / (1 + 1e-18)}));
 
@@ -198,7 +197,8 @@ TEST_P(BridgeFormulas, BalancingArmLeavesNoOutput) {
 INSTANTIATE_TEST_SUITE_P(Circuits, BridgeFormulas,
                          ::testing::Values(Bridge{12, 10000, 10000, 10000, 10000, 2},  // the page
                                            Bridge{10, 200, 300, 100, 600, 10 * (0.8 - 2.0 / 3)},
-                                           Bridge{5, 1000, 1000, 3000, 1000.0 / 3, 5 * (0.4 - 0.25)}));
+                                           Bridge{5, 1000, 1000, 3000, 1000.0 / 3,
+                                                  5 * (0.4 - 0.25)}));
 
 TEST(BridgeFormulas, ZeroArmsFail) {
     EXPECT_THROW(bridge::balancingArm(10000, 10000, 0), ZeroDivide);
@@ -220,13 +220,12 @@ TEST_P(CapacitorEnergyFormulas, ChargeEnergyAndAmpHours) {
     expectNear(capacitor_energy::ampHours(coulombs), ampHours, "Ah");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Circuits, CapacitorEnergyFormulas,
-    ::testing::Values(Charge{47 * capacitor_energy::kFaradsPerMillifarad, 12, 0.564, 3.384,
-                             0.564 / 3600},  // the page's start
-                      Charge{1000e-6, 10, 0.01, 0.05, 0.01 / 3600},
-                      Charge{3600, 1, 3600, 1800, 1},
-                      Charge{1, -2, -2, 2, -2.0 / 3600}));
+INSTANTIATE_TEST_SUITE_P(Circuits, CapacitorEnergyFormulas,
+                         ::testing::Values(Charge{47 * capacitor_energy::kFaradsPerMillifarad, 12,
+                                                  0.564, 3.384, 0.564 / 3600},  // the page's start
+                                           Charge{1000e-6, 10, 0.01, 0.05, 0.01 / 3600},
+                                           Charge{3600, 1, 3600, 1800, 1},
+                                           Charge{1, -2, -2, 2, -2.0 / 3600}));
 
 TEST(CapacitorEnergyFormulas, OverflowFails) {
     EXPECT_THROW(capacitor_energy::charge(1e200, 1e200), Overflow);
@@ -250,8 +249,7 @@ TEST_P(CellResistanceFormulas, InternalResistanceFromTheLoadedVoltage) {
 INSTANTIATE_TEST_SUITE_P(Circuits, CellResistanceFormulas,
                          ::testing::Values(Cell{12, 1000, 1000.0 / 11},  // the page: U = 11 V
                                            Cell{1.5, 4, 1},              // 1,2 V at 0,3 A
-                                           Cell{3.7, 10, 0.05},
-                                           Cell{9, 100, 0}));
+                                           Cell{3.7, 10, 0.05}, Cell{9, 100, 0}));
 
 TEST(CellResistanceFormulas, NoVoltageUnderLoadFails) {
     EXPECT_THROW(cell_resistance::internalResistance(12, 0, 1000), ZeroDivide);
@@ -281,8 +279,7 @@ TEST_P(AmplitudeDecibels, DecibelsAndBack) {
 INSTANTIATE_TEST_SUITE_P(Circuits, PowerDecibels,
                          ::testing::Values(Decibels{1000, 1, 30},  // the page's start
                                            Decibels{2, 1, 10 * std::log10(2.0)},
-                                           Decibels{1e-6, 1e-3, -30},
-                                           Decibels{0.5, 0.5, 0}));
+                                           Decibels{1e-6, 1e-3, -30}, Decibels{0.5, 0.5, 0}));
 
 INSTANTIATE_TEST_SUITE_P(Circuits, AmplitudeDecibels,
                          ::testing::Values(Decibels{10, 1, 20},

@@ -70,8 +70,8 @@ class AirCoilFormulas : public ::testing::TestWithParam<AirCoil> {};
 
 TEST_P(AirCoilFormulas, InductanceGrowsWithTheSquareOfTheTurns) {
     const auto [diameter, length, turns, thickness, microhenries] = GetParam();
-    expectNear(air_coil::inductanceMicrohenries(diameter, length, turns, thickness),
-               microhenries, "L");
+    expectNear(air_coil::inductanceMicrohenries(diameter, length, turns, thickness), microhenries,
+               "L");
     expectNear(air_coil::inductanceMicrohenries(diameter, length, 2 * turns, thickness),
                4 * microhenries, "L with the turns doubled");
 }
@@ -105,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CoreCoil{1000 * core_coil::kNanohenriesPerMicrohenry, 710,
                                std::sqrt(1e6 / 710)},  // the page: 38 turns
                       CoreCoil{100 * core_coil::kNanohenriesPerMicrohenry, 1000, 10},
-                      CoreCoil{250, 250, 1},
-                      CoreCoil{0, 400, 0}));
+                      CoreCoil{250, 250, 1}, CoreCoil{0, 400, 0}));
 
 TEST(CoreCoilFormulas, NoFactorOrANegativeOneFails) {
     EXPECT_THROW(core_coil::turns(1e6, 0), ZeroDivide);

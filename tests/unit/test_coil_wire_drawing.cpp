@@ -62,9 +62,9 @@ std::vector<std::string> frame(const std::string& core, const std::string& axis,
 // fifteen wires, each 14 or 15 pixels across, above and below the axis.
 TEST_F(CoilWireDrawing, WiresOneByOneAtTheStartSize) {
     const auto ops = draw(1, 3, 7, 15);
-    const auto head = frame("rect 0 67 225 156", "line 0 112 224 112",
-                            "polyline 0 216 0 7 224 7 224 215 0 215",
-                            "polyline 0 156 0 67 224 67 224 155 0 155");
+    const auto head =
+        frame("rect 0 67 225 156", "line 0 112 224 112", "polyline 0 216 0 7 224 7 224 215 0 215",
+              "polyline 0 156 0 67 224 67 224 155 0 155");
     ASSERT_GE(ops.size(), head.size());
     EXPECT_EQ(std::vector<std::string>(ops.begin(), ops.begin() + head.size()), head);
     const auto wires = ellipses(ops);
@@ -85,9 +85,9 @@ TEST_F(CoilWireDrawing, SwappedRadiiDrawTheSame) {
 // d 0,5, r 10, R 20, l 30: 20 layers of 60 wires, 2,8 pixels each, too thin:
 // two olive bands, then the same bands cross-hatched in maroon.
 TEST_F(CoilWireDrawing, ThinWiresAsHatchedBands) {
-    auto expected = frame("rect 0 56 169 168", "line 0 112 168 112",
-                          "polyline 0 224 0 0 168 0 168 223 0 223",
-                          "polyline 0 168 0 56 168 56 168 167 0 167");
+    auto expected =
+        frame("rect 0 56 169 168", "line 0 112 168 112", "polyline 0 224 0 0 168 0 168 223 0 223",
+              "polyline 0 168 0 56 168 56 168 167 0 167");
     for (const char* op : {"rect 0 0 169 57", "rect 0 168 169 225", "brush clMaroon cross-hatched",
                            "rect 0 0 169 57", "rect 0 168 169 225"})
         expected.push_back(op);
@@ -98,9 +98,9 @@ TEST_F(CoilWireDrawing, ThinWiresAsHatchedBands) {
 // wires come out 8 or 9 pixels wide as their edges truncate.
 TEST_F(CoilWireDrawing, UnevenSizesTruncateEachEdge) {
     const auto ops = draw(0.7, 2.3, 9.1, 11.3);
-    const auto head = frame("rect 0 83 140 140", "line 0 112 139 112",
-                            "polyline 0 224 0 0 139 0 139 223 0 223",
-                            "polyline 0 140 0 83 139 83 139 139 0 139");
+    const auto head =
+        frame("rect 0 83 140 140", "line 0 112 139 112", "polyline 0 224 0 0 139 0 139 223 0 223",
+              "polyline 0 140 0 83 139 83 139 139 0 139");
     EXPECT_EQ(std::vector<std::string>(ops.begin(), ops.begin() + head.size()), head);
     const auto wires = ellipses(ops);
     ASSERT_EQ(wires.size(), 2u * 9 * 16);

@@ -18,8 +18,7 @@ namespace vt {
 namespace {
 
 const std::vector<std::string> kNames = {
-    "2SK184", "BF245", "BF245A", "BF246", "BDX10", "BDX10", "TST 450/002", "TST450/014",
-    "Łącznik",
+    "2SK184", "BF245", "BF245A", "BF246", "BDX10", "BDX10", "TST 450/002", "TST450/014", "Łącznik",
 };
 
 // Plain literals, so that the table is constant data.
@@ -38,7 +37,9 @@ struct TypingCase {
 };
 
 const TypingCase kTypingCases[] = {
-    {"FirstKeyReplacesTheHighlightedNameAndCompletes", {"2SK184", 0, 6, 0}, "b",
+    {"FirstKeyReplacesTheHighlightedNameAndCompletes",
+     {"2SK184", 0, 6, 0},
+     "b",
      {"bF245", 1, 4, 1}},
     {"TypedLettersStayAsTyped", {"2SK184", 0, 6, 0}, "bf2", {"bf245", 3, 2, 1}},
     {"AWholeNameLeavesNothingHighlighted", {"2SK184", 0, 6, 0}, "BF245", {"BF245", 5, 0, 1}},
@@ -47,8 +48,7 @@ const TypingCase kTypingCases[] = {
     {"NoMatchReplacesTheHighlightedRest", {"bF245", 1, 4, 1}, "q", {"bq", 2, 0, -1}},
     {"BackspaceThenTypingCompletesAgain", {"bq", 2, 0, -1}, "\bd", {"bdX10", 2, 3, 4}},
     {"BackspaceDeletesTheHighlightedRest", {"bF245", 1, 4, 1}, "\b", {"b", 1, 0, -1}},
-    {"BackspaceDeletesTheCharacterBeforeTheCaret", {"bf245", 5, 0, 1}, "\b",
-     {"bf24", 4, 0, -1}},
+    {"BackspaceDeletesTheCharacterBeforeTheCaret", {"bf245", 5, 0, 1}, "\b", {"bf24", 4, 0, -1}},
     {"BackspaceInsideTheText", {"abc", 1, 0, -1}, "\b", {"bc", 0, 0, -1}},
     {"BackspaceAtTheStartDeletesNothing", {"abc", 0, 0, -1}, "\b", {"abc", 0, 0, -1}},
     {"BackspaceDeletesAWholeCharacter", {"żó", 2, 0, -1}, "\b", {"ż", 1, 0, -1}},
@@ -164,8 +164,8 @@ ComboEdit keyCountedFromTheStart(const std::vector<std::string>& items, const Co
 TEST(NameBox, AgreesWithTheRulesCountedFromTheStart) {
     std::vector<std::string> names = kNames;
     names.insert(names.end(), {"\xC5", "a\x82\x82", "\xE2\x82x"});
-    const std::vector<std::string> keys = {"b", "f", "2", "x", " ", "ł", "Ł", "ż", "a",
-                                           "\xC5", "\x82", "\x85", "\xE2", "\xF0"};
+    const std::vector<std::string> keys = {"b", "f", "2",    "x",    " ",    "ł",    "Ł",
+                                           "ż", "a", "\xC5", "\x82", "\x85", "\xE2", "\xF0"};
     ScriptedServices services;
     Form form("Form1", services);
     auto& box = form.add<ComboBox>("cbtr_bip", form, {0, 0, 120, 21});

@@ -89,7 +89,7 @@ TEST_F(ControlModel, CalculationWritingAChangedResultRunsExactlyTwiceNested) {
 TEST_F(ControlModel, OnlyEditsRunAHandlerWhenTheirTextIsSet) {
     int events = 0;
     const auto count = [&] { ++events; };
-    std::vector<Control*> controls = {&make<Label>("Label1"),   &make<Panel>("Panel1"),
+    std::vector<Control*> controls = {&make<Label>("Label1"), &make<Panel>("Panel1"),
                                       &make<Button>("Button1"), &make<CheckBox>("CheckBox1"),
                                       &make<RadioButton>("Radio1")};
     auto& combo = make<ComboBox>("ComboBox1");
@@ -182,10 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                           }},
         ProgramChangeCase{"CheckBoxOn",
                           [](Form& f, bool) { f.get<CheckBox>("CheckBox1").setChecked(true); }},
-        ProgramChangeCase{"RadioButtonOn",
-                          [](Form& f, bool) {
-                              f.get<RadioButton>("RadioButton1").setChecked(true);
-                          }}),
+        ProgramChangeCase{
+            "RadioButtonOn",
+            [](Form& f, bool) { f.get<RadioButton>("RadioButton1").setChecked(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlModel, CheckingARadioButtonUnchecksItsSiblingsOnly) {
@@ -371,11 +370,11 @@ TEST_F(ControlModel, CanvasRecordsADisplayListThatClearRestarts) {
 
     std::vector<std::string> ops;
     for (const CanvasOp& op : canvas.ops()) ops.push_back(describe(op));
-    EXPECT_EQ(ops, (std::vector<std::string>{
-                       "pen clRed 2 dash", "brush clYellow solid", "rect 0 0 10 8",
-                       "ellipse 1 2 3 4", "line 5 5 9 1", "line 9 1 0 0",
-                       "polyline 1 1 2 3 4 4", "text 3 4 \"R1 = 4,7 k\xCE\xA9\"",
-                       "brush 1193046 clear", "brush clBlack hatched"}));
+    EXPECT_EQ(ops,
+              (std::vector<std::string>{"pen clRed 2 dash", "brush clYellow solid", "rect 0 0 10 8",
+                                        "ellipse 1 2 3 4", "line 5 5 9 1", "line 9 1 0 0",
+                                        "polyline 1 1 2 3 4 4", "text 3 4 \"R1 = 4,7 k\xCE\xA9\"",
+                                        "brush 1193046 clear", "brush clBlack hatched"}));
 
     form.takeDirty();
     canvas.clear();
@@ -408,19 +407,15 @@ TEST_P(ErrorBox, ShowsTheMessageWithThePeriodRule) {
     EXPECT_EQ(services.boxes[0].buttons, MsgButtons::Ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(ControlModel, ErrorBox,
-                         ::testing::Values(ErrorBoxCase{"abc", "abc."},
-                                           ErrorBoxCase{"x!", "x!"},
-                                           ErrorBoxCase{"y)", "y)"},
-                                           ErrorBoxCase{"z ", "z "},
-                                           ErrorBoxCase{"Floating point overflow",
-                                                        "Floating point overflow."},
-                                           ErrorBoxCase{"done.", "done."},
-                                           ErrorBoxCase{"value 7", "value 7."},
-                                           ErrorBoxCase{"'' is not valid/", "'' is not valid/."},
-                                           ErrorBoxCase{"bad '-'", "bad '-'"},
-                                           ErrorBoxCase{"za\xC5\x82", "za\xC5\x82."},
-                                           ErrorBoxCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    ControlModel, ErrorBox,
+    ::testing::Values(ErrorBoxCase{"abc", "abc."}, ErrorBoxCase{"x!", "x!"},
+                      ErrorBoxCase{"y)", "y)"}, ErrorBoxCase{"z ", "z "},
+                      ErrorBoxCase{"Floating point overflow", "Floating point overflow."},
+                      ErrorBoxCase{"done.", "done."}, ErrorBoxCase{"value 7", "value 7."},
+                      ErrorBoxCase{"'' is not valid/", "'' is not valid/."},
+                      ErrorBoxCase{"bad '-'", "bad '-'"}, ErrorBoxCase{"za\xC5\x82", "za\xC5\x82."},
+                      ErrorBoxCase{"", ""}));
 
 // A NUL in the typed text reaches the box with the rest of the message after
 // it, shown as "\0"; the period rule looks at the message's own last byte.
@@ -473,7 +468,7 @@ const std::vector<Obstacle>& obstacles() {
 template <class T>
 T& counted(Form& form, Control& parent, int& events) {
     T& control = form.add<T>(std::string(kindName(T::kKind)) + "1", parent, Rect{0, 0, 80, 20});
-    if constexpr (requires(T& t) { t.onChange; })
+    if constexpr (requires(T & t) { t.onChange; })
         control.onChange = [&events] { ++events; };
     else
         control.onClick = [&events] { ++events; };
@@ -482,8 +477,7 @@ T& counted(Form& form, Control& parent, int& events) {
 
 const std::vector<UserAction>& userActions() {
     static const std::vector<UserAction> list = {
-        {"type", [](Control& c) { return user::type(static_cast<Edit&>(c), "7"); },
-         counted<Edit>},
+        {"type", [](Control& c) { return user::type(static_cast<Edit&>(c), "7"); }, counted<Edit>},
         {"click button", [](Control& c) { return user::click(c); }, counted<Button>},
         {"click check box", [](Control& c) { return user::click(c); }, counted<CheckBox>},
         {"choose", [](Control& c) { return user::choose(static_cast<ComboBox&>(c), 0); },
@@ -606,12 +600,12 @@ TEST_P(TrackBarWheel, MovesStepByStepAndStopsAtTheEnd) {
     EXPECT_EQ(events, GetParam().events);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ControlModel, TrackBarWheel,
-    ::testing::Values(WheelCase{true, 2, 5, 2}, WheelCase{false, 1, 2, 1},
-                      WheelCase{true, 7, 10, 7}, WheelCase{true, 8, 10, 7},
-                      WheelCase{true, std::numeric_limits<int>::max(), 10, 7},
-                      WheelCase{false, std::numeric_limits<int>::max(), 0, 3}));
+INSTANTIATE_TEST_SUITE_P(ControlModel, TrackBarWheel,
+                         ::testing::Values(WheelCase{true, 2, 5, 2}, WheelCase{false, 1, 2, 1},
+                                           WheelCase{true, 7, 10, 7}, WheelCase{true, 8, 10, 7},
+                                           WheelCase{true, std::numeric_limits<int>::max(), 10, 7},
+                                           WheelCase{false, std::numeric_limits<int>::max(), 0,
+                                                     3}));
 
 // ---------------------------------------------------------------- loading and dirty list
 

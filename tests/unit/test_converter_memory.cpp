@@ -71,7 +71,8 @@ std::string underMemoryLimit(const std::function<std::string()>& checks) {
     ::close(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status)) report += " the child died (signal " + std::to_string(WTERMSIG(status)) + ")";
+    if (!WIFEXITED(status))
+        report += " the child died (signal " + std::to_string(WTERMSIG(status)) + ")";
     return report;
 }
 
@@ -92,7 +93,8 @@ public:
     }
 
     void check(const std::string& what, const std::string& expected, const std::string& got) {
-        if (expected != got) report += what + ": expected \"" + expected + "\", got \"" + got + "\"\n";
+        if (expected != got)
+            report += what + ": expected \"" + expected + "\", got \"" + got + "\"\n";
     }
     std::string finish() {
         for (const RecordedBox& box : services_.boxes) report += "box: " + box.text + "\n";
@@ -113,7 +115,8 @@ protected:
         GTEST_SKIP() << "no address-space limit under AddressSanitizer";
 #endif
         folder_ = fs::temp_directory_path() /
-                  ("voltana_memory_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("voltana_memory_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
@@ -132,49 +135,55 @@ protected:
 TEST_F(ConverterMemoryTest, ImportPastTheLimitChangesNothing) {
     const std::string small = write("small.csv", "Nr,\"Rezystor 1k\"", 2);
     const std::string huge = write("huge.csv", ",", 2000000);
-    EXPECT_EQ(underMemoryLimit([&] {
-                  Converter converter;
-                  converter.import(small);
-                  user::click(converter.get("konwersja_ukosnik"));
-                  user::type(converter.get<Edit>("Edit76"), "1000");
-                  converter.import(huge);
-                  converter.check("status", "!!! - problemy z otworzeniem pliku",
-                                  converter.get("Label494").text());
-                  converter.check("row count", "Ilość wierszy: 2", converter.get("Label492").text());
-                  converter.check("rows", "2", std::to_string(converter.get<StringGrid>("s").rowCount()));
-                  converter.check("columns", "10", std::to_string(converter.get<StringGrid>("s").colCount()));
-                  converter.check("cell", "Rezystor 1k", converter.cell(1, 1));
-                  converter.check("code lines", "7",
-                                  std::to_string(converter.get<RichEdit>("RichEdit1").lines().size()));
-                  return converter.finish();
-              }),
-              "");
+    EXPECT_EQ(
+        underMemoryLimit([&] {
+            Converter converter;
+            converter.import(small);
+            user::click(converter.get("konwersja_ukosnik"));
+            user::type(converter.get<Edit>("Edit76"), "1000");
+            converter.import(huge);
+            converter.check("status", "!!! - problemy z otworzeniem pliku",
+                            converter.get("Label494").text());
+            converter.check("row count", "Ilość wierszy: 2", converter.get("Label492").text());
+            converter.check("rows", "2", std::to_string(converter.get<StringGrid>("s").rowCount()));
+            converter.check("columns", "10",
+                            std::to_string(converter.get<StringGrid>("s").colCount()));
+            converter.check("cell", "Rezystor 1k", converter.cell(1, 1));
+            converter.check("code lines", "7",
+                            std::to_string(converter.get<RichEdit>("RichEdit1").lines().size()));
+            return converter.finish();
+        }),
+        "");
 }
 
 // 2 000 000 rows in one column take 16 MB; the arrows' step to 1000 columns
 // would take 16 GB. The arrows and the field go back to the table's count.
 TEST_F(ConverterMemoryTest, ColumnArrowsPastTheLimitChangeNothing) {
     const std::string tall = write("tall.csv", "x", 2000000);
-    EXPECT_EQ(underMemoryLimit([&] {
-                  Converter converter;
-                  user::type(converter.get<Edit>("Edit76"), "1");
-                  converter.import(tall);
-                  converter.check("import", "otwieranie pliku - OK", converter.get("Label494").text());
-                  user::type(converter.get<Edit>("Edit76"), "999");
-                  user::upDown(converter.get<UpDown>("UpDown2"), UpDownButton::Up);
-                  converter.check("status", "!!! - za mało pamięci", converter.get("Label494").text());
-                  converter.check("columns", "1", std::to_string(converter.get<StringGrid>("s").colCount()));
-                  converter.check("arrows", "1", std::to_string(converter.get<UpDown>("UpDown2").position()));
-                  converter.check("field", "1", converter.get<Edit>("Edit76").text());
-                  converter.check("last cell", "x", converter.cell(0, 1999999));
+    EXPECT_EQ(
+        underMemoryLimit([&] {
+            Converter converter;
+            user::type(converter.get<Edit>("Edit76"), "1");
+            converter.import(tall);
+            converter.check("import", "otwieranie pliku - OK", converter.get("Label494").text());
+            user::type(converter.get<Edit>("Edit76"), "999");
+            user::upDown(converter.get<UpDown>("UpDown2"), UpDownButton::Up);
+            converter.check("status", "!!! - za mało pamięci", converter.get("Label494").text());
+            converter.check("columns", "1",
+                            std::to_string(converter.get<StringGrid>("s").colCount()));
+            converter.check("arrows", "1",
+                            std::to_string(converter.get<UpDown>("UpDown2").position()));
+            converter.check("field", "1", converter.get<Edit>("Edit76").text());
+            converter.check("last cell", "x", converter.cell(0, 1999999));
 
-                  // A change that fits still works.
-                  user::upDown(converter.get<UpDown>("UpDown2"), UpDownButton::Up);
-                  converter.check("status", "zmieniono ilość kolumn", converter.get("Label494").text());
-                  converter.check("columns", "2", std::to_string(converter.get<StringGrid>("s").colCount()));
-                  return converter.finish();
-              }),
-              "");
+            // A change that fits still works.
+            user::upDown(converter.get<UpDown>("UpDown2"), UpDownButton::Up);
+            converter.check("status", "zmieniono ilość kolumn", converter.get("Label494").text());
+            converter.check("columns", "2",
+                            std::to_string(converter.get<StringGrid>("s").colCount()));
+            return converter.finish();
+        }),
+        "");
 }
 
 }  // namespace

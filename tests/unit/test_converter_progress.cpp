@@ -67,10 +67,11 @@ protected:
     static constexpr std::size_t kLines = 3 * csv::kProgressStride + 17;
     // One file per test: ctest runs the tests of this suite side by side, and
     // one test's clean-up must not remove the file another is reading.
-    std::string path_ = (std::filesystem::temp_directory_path() /
-                         ("voltana_progress_" +
-                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".csv"))
-                            .string();
+    std::string path_ =
+        (std::filesystem::temp_directory_path() /
+         ("voltana_progress_" +
+          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".csv"))
+            .string();
     StatusWatch services_;
     std::unique_ptr<Form> form_;
 };

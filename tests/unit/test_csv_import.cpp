@@ -36,7 +36,11 @@ const DecodeCase kDecodeCases[] = {
     {"Ascii", "Nr,Nazwa\r\n", "Nr,Nazwa\r\n"},
     {"Utf8PolishLetters", "Zażółć gęślą jaźń", "Zażółć gęślą jaźń"},
     {"ByteOrderMarkDropped", "\xEF\xBB\xBFOpór,µF", "Opór,µF"},
-    {"OnlyTheFirstMarkDropped", "\xEF\xBB\xBF\xEF\xBB\xBF" "a", "\xEF\xBB\xBF" "a"},
+    {"OnlyTheFirstMarkDropped",
+     "\xEF\xBB\xBF\xEF\xBB\xBF"
+     "a",
+     "\xEF\xBB\xBF"
+     "a"},
     {"Windows1250PolishLetters",
      "\xA5\xB9\xC6\xE6\xCA\xEA\xA3\xB3\xD1\xF1\xD3\xF3\x8C\x9C\x8F\x9F\xAF\xBF",
      "ĄąĆćĘęŁłŃńÓóŚśŹźŻż"},
@@ -52,7 +56,10 @@ const DecodeCase kDecodeCases[] = {
     {"Utf16LittleEndian", "\xFF\xFEN\0r\0;\0O\0p\0\xF3\0r\0\r\0\n\0\x3D\xD8\x0C\xDD"s,
      "Nr;Opór\r\n\xF0\x9F\x94\x8C"},
     {"Utf16BigEndian", "\xFE\xFF\0N\0r\x01\x42\xD8\x3D\xDD\x0C"s, "Nrł\xF0\x9F\x94\x8C"},
-    {"Utf16LoneSurrogatesReplaced", "\xFF\xFE\x3D\xD8" "a\0\x0C\xDD"s, "\uFFFDa\uFFFD"},
+    {"Utf16LoneSurrogatesReplaced",
+     "\xFF\xFE\x3D\xD8"
+     "a\0\x0C\xDD"s,
+     "\uFFFDa\uFFFD"},
     {"Utf16MarkAlone", "\xFF\xFE", ""},
 };
 
@@ -112,7 +119,9 @@ const LinesCase kLinesCases[] = {
 
 class FileLinesTest : public ::testing::TestWithParam<LinesCase> {};
 
-TEST_P(FileLinesTest, CutsAtEveryBreak) { EXPECT_EQ(splitFileLines(GetParam().text), GetParam().lines); }
+TEST_P(FileLinesTest, CutsAtEveryBreak) {
+    EXPECT_EQ(splitFileLines(GetParam().text), GetParam().lines);
+}
 
 INSTANTIATE_TEST_SUITE_P(FileLines, FileLinesTest, ::testing::ValuesIn(kLinesCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -132,14 +141,24 @@ const CellsCase kCellsCases[] = {
     {"TrailingDelimiterGivesEmptyLastField", "a,b,", ',', 10, {"a", "b", ""}},
     {"SurplusFieldsDropped", "a,b,c", ',', 2, {"a", "b"}},
     {"Semicolon", "x;y z", ';', 10, {"x", "y", "z"}},
-    {"QuotedDelimiterAndDoubledQuote", "\"a;b\";\"say \"\"hi\"\"\"", ';', 10, {"a;b", "say \"hi\""}},
+    {"QuotedDelimiterAndDoubledQuote",
+     "\"a;b\";\"say \"\"hi\"\"\"",
+     ';',
+     10,
+     {"a;b", "say \"hi\""}},
     {"QuotedBlanksTrimmed", "\" padded \",x", ',', 10, {"padded", "x"}},
     {"LeadingDelimiterGivesEmptyFirstField", ",a", ',', 10, {"", "a"}},
     {"BlankLineHasNoField", "   ", ',', 10, {}},
     {"TabDelimiterRunCountsOnce", "a\t\tb", '\t', 10, {"a", "b"}},
     {"MissingClosingQuoteRunsToTheEnd", "a,\"open end", ',', 10, {"a", "open end"}},
     {"Utf8LettersAreOrdinary", "żółw,µF", ',', 10, {"żółw", "µF"}},
-    {"NoBreakSpaceIsNoBlank", "a\xC2\xA0" "b", ',', 10, {"a\xC2\xA0" "b"}},
+    {"NoBreakSpaceIsNoBlank",
+     "a\xC2\xA0"
+     "b",
+     ',',
+     10,
+     {"a\xC2\xA0"
+      "b"}},
     {"BackslashAndQuoteKept", "\"C:\\temp\",\"5\"\" dysk\"", ',', 10, {"C:\\temp", "5\" dysk"}},
 };
 
@@ -157,7 +176,8 @@ class CsvFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
-                  ("voltana_csv_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("voltana_csv_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -188,7 +208,9 @@ TEST_F(CsvFileTest, EmptyFileHasNoLines) {
 }
 
 TEST_F(CsvFileTest, ReadsUtf16WithItsMark) {
-    const CsvFile file = readCsvFile(write("unicode.txt", "\xFF\xFE" "a\0;\0\x42\x01\n\0b\0"s));
+    const CsvFile file = readCsvFile(write("unicode.txt",
+                                           "\xFF\xFE"
+                                           "a\0;\0\x42\x01\n\0b\0"s));
     EXPECT_FALSE(file.error);
     EXPECT_EQ(copies(file.lines), (Lines{"a;ł", "b"}));
 }
@@ -273,7 +295,8 @@ TEST_F(LoadIntoGridTest, ReportsProgressInStrides) {
         EXPECT_EQ(total, lines.size());
         done.push_back(d);
     });
-    EXPECT_EQ(done, (std::vector<std::size_t>{kProgressStride, 2 * kProgressStride, 3 * kProgressStride}));
+    EXPECT_EQ(done, (std::vector<std::size_t>{kProgressStride, 2 * kProgressStride,
+                                              3 * kProgressStride}));
     EXPECT_EQ(grid().rowCount(), static_cast<int>(lines.size()));
 }
 

@@ -30,9 +30,7 @@ protected:
         ASSERT_TRUE(services_.boxes.empty()) << services_.boxes[0].text;
     }
     StringGrid& grid(const std::string& name) { return window_->get<StringGrid>(name); }
-    std::vector<std::string> row(const std::string& name, int r) {
-        return grid(name).rowCells(r);
-    }
+    std::vector<std::string> row(const std::string& name, int r) { return grid(name).rowCells(r); }
 
     ScriptedServices services_;
     std::unique_ptr<Form1> window_;
@@ -85,23 +83,23 @@ TEST_F(CatalogueTables, TriacTableFilledByColumnsReadsRightRowByRow) {
               (Cells{"symbol", "nazwa", "V max[V]", "I max[A]", "obudowa", "i bramki[mA]"}));
     // '+' marks the descriptions that end in a no-break space.
     const char* rows[] = {
-        "BT134W-600D Triak 600 1 SOT223 5",   "BT136-500 Triak 500 4 TO220 35",
-        "BT136-600E Triak 600 4 TO220 35",    "BT136B-600 Triak 600 4 SOT404 35",
-        "BT137-500 Triak 500 8 TO220 35",     "BT137B-600 Triak 600 8 SOT404 35",
-        "BT138-600 Triak 600 12 TO220 35",    "BT138B-600 Triak 600 12 SOT404 35",
-        "BT139-800C Triak 800 16 TO220 50",   "BTA06-600C Triak 600 6 TO220 50",
-        "BTA08-600C Triak 600 12 TO220 50",   "BTA10-400B Triak+ 400 10 TO220IZ 50",
-        "BTA10-600B Triak 600 10 TO220IZ 50", "BTA10-600C Triak 600 10 TO220 50",
+        "BT134W-600D Triak 600 1 SOT223 5",    "BT136-500 Triak 500 4 TO220 35",
+        "BT136-600E Triak 600 4 TO220 35",     "BT136B-600 Triak 600 4 SOT404 35",
+        "BT137-500 Triak 500 8 TO220 35",      "BT137B-600 Triak 600 8 SOT404 35",
+        "BT138-600 Triak 600 12 TO220 35",     "BT138B-600 Triak 600 12 SOT404 35",
+        "BT139-800C Triak 800 16 TO220 50",    "BTA06-600C Triak 600 6 TO220 50",
+        "BTA08-600C Triak 600 12 TO220 50",    "BTA10-400B Triak+ 400 10 TO220IZ 50",
+        "BTA10-600B Triak 600 10 TO220IZ 50",  "BTA10-600C Triak 600 10 TO220 50",
         "BTA12-400B Triak+ 400 12 TO220IZ 50", "BTA12-600B Triak 600 12 TO220IZ 50",
-        "BTA12-600C Triak 600 12 TO220 50",   "BTA140-800C Triak 800 25 TO220 50",
-        "BTA140B-600 Triak 600 25 SOT404 35", "BTA16-600B Triak+ 600 16 TO220IZ 50",
-        "BTA208-800B Triak 800 8 TO220 50",   "BTA212-600B Triak 600 12 TO220 50",
-        "BTA212-800B Triak 800 12 TO220 50",  "BTA216-600B Triak 600 16 TO220 50",
-        "BTA26-600 Triak 600 26 TOP3 50",     "BTA26-800 Triak+ 800 26 TOP3 50",
-        "BTA41-600B Triak 600 40 TOP4 50",    "MAC97A8 Triak 600 0,6 TO92 5",
-        "TIC206M Triak 600 1 TO220 5",        "TIC216M Triak+ 600 6 TO220 50",
-        "TIC226M Triak 600 8 TO220 50",       "TIC236M Triak 600 12 TO220 50",
-        "TIC246D Triak+ 400 16 TO220 50",     "TIC263M Triak+ 600 25 SOT93 50",
+        "BTA12-600C Triak 600 12 TO220 50",    "BTA140-800C Triak 800 25 TO220 50",
+        "BTA140B-600 Triak 600 25 SOT404 35",  "BTA16-600B Triak+ 600 16 TO220IZ 50",
+        "BTA208-800B Triak 800 8 TO220 50",    "BTA212-600B Triak 600 12 TO220 50",
+        "BTA212-800B Triak 800 12 TO220 50",   "BTA216-600B Triak 600 16 TO220 50",
+        "BTA26-600 Triak 600 26 TOP3 50",      "BTA26-800 Triak+ 800 26 TOP3 50",
+        "BTA41-600B Triak 600 40 TOP4 50",     "MAC97A8 Triak 600 0,6 TO92 5",
+        "TIC206M Triak 600 1 TO220 5",         "TIC216M Triak+ 600 6 TO220 50",
+        "TIC226M Triak 600 8 TO220 50",        "TIC236M Triak 600 12 TO220 50",
+        "TIC246D Triak+ 400 16 TO220 50",      "TIC263M Triak+ 600 25 SOT93 50",
     };
     int r = 1;
     for (const char* text : rows) {
@@ -150,8 +148,8 @@ TEST_F(CatalogueTables, DiodeTableHasItsNamesInOrderAndItsQuotedCells) {
     StringGrid& diodes = grid("diody");
     ASSERT_EQ(diodes.colCount(), 7);
     ASSERT_EQ(diodes.rowCount(), 232);
-    EXPECT_EQ(row("diody", 0), (Cells{"symbol", "nazwa", "V max[V]", "I max[A]", "obudowa",
-                                      "t[ns] ", "C[pF] "}));
+    EXPECT_EQ(row("diody", 0),
+              (Cells{"symbol", "nazwa", "V max[V]", "I max[A]", "obudowa", "t[ns] ", "C[pF] "}));
     EXPECT_EQ(diodes.colWidth(1), -1);
     const std::string names =
         "1N4001 1N4002 1N4003 1N4004 1N4005 1N4006 1N4007 1N4148 1N4151 1N4448 1N4934 1N4937 "
@@ -186,15 +184,14 @@ TEST_F(CatalogueTables, DiodeTableHasItsNamesInOrderAndItsQuotedCells) {
 
     const std::map<std::string, Cells> quoted = {
         {"1N4148", {"1N4148", "Dioda przełączająca", "75", "0.15", "DO35", "4", " "}},
-        {"40CPQ100", {"40CPQ100", "Dioda Schottky x 2, wspólna katoda", "100", "40", "TO247",
-                      " ", " "}},
+        {"40CPQ100",
+         {"40CPQ100", "Dioda Schottky x 2, wspólna katoda", "100", "40", "TO247", " ", " "}},
         {"BB105G", {"BB105G", "Dioda pojemnościowa", "30", "0.2", "SOT23", " ", "1,8 – 18"}},
-        {"BB505G", {"BB505G", "Dioda pojemnościowa", "35V, VHF", "0.2", "DO-35", " ",
-                    "1,8 – 18"}},
-        {"BYP350-12K", {"BYP350-12K", "Dioda wysokonapięciowa", "12kV", "0.008", "CB-326",
-                        "10ms", " "}},
-        {"D63-300-12", {"D63-300-12", "Dioda prostownicza dużej mocy", "1200", "300", " ", " ",
-                        " "}},
+        {"BB505G", {"BB505G", "Dioda pojemnościowa", "35V, VHF", "0.2", "DO-35", " ", "1,8 – 18"}},
+        {"BYP350-12K",
+         {"BYP350-12K", "Dioda wysokonapięciowa", "12kV", "0.008", "CB-326", "10ms", " "}},
+        {"D63-300-12",
+         {"D63-300-12", "Dioda prostownicza dużej mocy", "1200", "300", " ", " ", " "}},
     };
     for (int r = 1; r < 232; ++r) {
         const auto it = quoted.find(diodes.cell(0, r));

@@ -1,6 +1,6 @@
 // The display-code helpers: seven-segment port codes under a bit map and
-// their number texts, and the row codes of an LCD character. Each row is worked out by hand from the segment
-// letters of the digit and the map.
+// their number texts, and the row codes of an LCD character. Each row is worked out by hand from
+// the segment letters of the digit and the map.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,8 +15,8 @@ namespace {
 
 struct DigitCode {
     int digit;
-    int high;        // default map, no point
-    int highPoint;   // default map, with the point
+    int high;       // default map, no point
+    int highPoint;  // default map, with the point
 };
 
 class Seg7DigitCodes : public ::testing::TestWithParam<DigitCode> {};
@@ -30,12 +30,12 @@ TEST_P(Seg7DigitCodes, DefaultMapGivesTheUsualCodesAndTheirComplements) {
     EXPECT_EQ(seg7::lowLevelCode(seg7::digitPattern(digit, true), map), 255 - highPoint);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DisplayCodes, Seg7DigitCodes,
-    ::testing::Values(DigitCode{0, 0x3F, 0xBF}, DigitCode{1, 0x06, 0x86}, DigitCode{2, 0x5B, 0xDB},
-                      DigitCode{3, 0x4F, 0xCF}, DigitCode{4, 0x66, 0xE6}, DigitCode{5, 0x6D, 0xED},
-                      DigitCode{6, 0x7D, 0xFD}, DigitCode{7, 0x07, 0x87}, DigitCode{8, 0x7F, 0xFF},
-                      DigitCode{9, 0x6F, 0xEF}));
+INSTANTIATE_TEST_SUITE_P(DisplayCodes, Seg7DigitCodes,
+                         ::testing::Values(DigitCode{0, 0x3F, 0xBF}, DigitCode{1, 0x06, 0x86},
+                                           DigitCode{2, 0x5B, 0xDB}, DigitCode{3, 0x4F, 0xCF},
+                                           DigitCode{4, 0x66, 0xE6}, DigitCode{5, 0x6D, 0xED},
+                                           DigitCode{6, 0x7D, 0xFD}, DigitCode{7, 0x07, 0x87},
+                                           DigitCode{8, 0x7F, 0xFF}, DigitCode{9, 0x6F, 0xEF}));
 
 struct MappedCode {
     seg7::BitMap map;
@@ -76,18 +76,17 @@ TEST_P(Seg7CodeText, BinaryCarriesItsOwnPrefix) {
     EXPECT_EQ(seg7::codeText(code, format), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DisplayCodes, Seg7CodeText,
-    ::testing::Values(FormattedCode{63, seg7::Format::Bin, "0b00111111"},
-                      FormattedCode{0, seg7::Format::Bin, "0b00000000"},
-                      FormattedCode{255, seg7::Format::Bin, "0b11111111"},
-                      FormattedCode{128, seg7::Format::Bin, "0b10000000"},
-                      FormattedCode{63, seg7::Format::Dec, "63"},
-                      FormattedCode{0, seg7::Format::Dec, "0"},
-                      FormattedCode{255, seg7::Format::Dec, "255"},
-                      FormattedCode{63, seg7::Format::Hex, "0x3F"},
-                      FormattedCode{6, seg7::Format::Hex, "0x06"},
-                      FormattedCode{249, seg7::Format::Hex, "0xF9"}));
+INSTANTIATE_TEST_SUITE_P(DisplayCodes, Seg7CodeText,
+                         ::testing::Values(FormattedCode{63, seg7::Format::Bin, "0b00111111"},
+                                           FormattedCode{0, seg7::Format::Bin, "0b00000000"},
+                                           FormattedCode{255, seg7::Format::Bin, "0b11111111"},
+                                           FormattedCode{128, seg7::Format::Bin, "0b10000000"},
+                                           FormattedCode{63, seg7::Format::Dec, "63"},
+                                           FormattedCode{0, seg7::Format::Dec, "0"},
+                                           FormattedCode{255, seg7::Format::Dec, "255"},
+                                           FormattedCode{63, seg7::Format::Hex, "0x3F"},
+                                           FormattedCode{6, seg7::Format::Hex, "0x06"},
+                                           FormattedCode{249, seg7::Format::Hex, "0xF9"}));
 
 TEST(Seg7CodeText, RefusesWhatIsNotOneByte) {
     EXPECT_THROW(seg7::codeText(256, seg7::Format::Hex), std::out_of_range);
@@ -117,14 +116,13 @@ TEST_P(LcdRowCodes, LeftmostPixelWeighsSixteenAndAnEmptyRowIsThirtyTwo) {
     EXPECT_EQ(lcd::codeText(row.code, false), std::to_string(row.code));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DisplayCodes, LcdRowCodes,
-    ::testing::Values(LcdRow{{false, false, false, false, false}, 32, "0x20"},
-                      LcdRow{{true, false, false, false, false}, 16, "0x10"},
-                      LcdRow{{false, false, false, false, true}, 1, "0x01"},
-                      LcdRow{{true, true, true, true, true}, 31, "0x1F"},
-                      LcdRow{{false, true, true, true, false}, 14, "0x0E"},
-                      LcdRow{{true, true, false, true, true}, 27, "0x1B"}));
+INSTANTIATE_TEST_SUITE_P(DisplayCodes, LcdRowCodes,
+                         ::testing::Values(LcdRow{{false, false, false, false, false}, 32, "0x20"},
+                                           LcdRow{{true, false, false, false, false}, 16, "0x10"},
+                                           LcdRow{{false, false, false, false, true}, 1, "0x01"},
+                                           LcdRow{{true, true, true, true, true}, 31, "0x1F"},
+                                           LcdRow{{false, true, true, true, false}, 14, "0x0E"},
+                                           LcdRow{{true, true, false, true, true}, 27, "0x1B"}));
 
 TEST(LcdCodeLine, ReadyMadeCharactersReadRowByRow) {
     EXPECT_EQ(lcd::codeLine(lcd::readyMade(2), true),

@@ -26,8 +26,8 @@ struct Case {
 template <class T>
 void check(const std::vector<Case<T>>& cases) {
     for (const Case<T>& c : cases) {
-        SCOPED_TRACE(testing::Message() << "x = " << std::hexfloat << c.x << std::defaultfloat
-                                        << " (" << c.x << ")");
+        SCOPED_TRACE(testing::Message()
+                     << "x = " << std::hexfloat << c.x << std::defaultfloat << " (" << c.x << ")");
         EXPECT_EQ(truncatedInt<T>(c.x), c.truncated);
         if (c.clamped) {
             EXPECT_EQ(clampedInt<T>(c.x), *c.clamped);

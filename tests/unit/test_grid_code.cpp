@@ -32,7 +32,13 @@ const FieldCase kFieldCases[] = {
     {"QuoteDoubledThenEscaped", "5\" dysk", "\"5\"\" dysk\"", "\\\"5\\\"\\\" dysk\\\""},
     {"BackslashEscaped", "C:\\temp", "C:\\temp", "C:\\\\temp"},
     {"PolishLettersAsTheyAre", "żółw", "żółw", "żółw"},
-    {"NoBreakSpaceIsNoBlank", "a\xC2\xA0" "b", "a\xC2\xA0" "b", "a\xC2\xA0" "b"},
+    {"NoBreakSpaceIsNoBlank",
+     "a\xC2\xA0"
+     "b",
+     "a\xC2\xA0"
+     "b",
+     "a\xC2\xA0"
+     "b"},
     {"SemicolonNeedsNoQuotes", "x;y", "x;y", "x;y"},
 };
 
@@ -103,7 +109,12 @@ struct LineCase {
 };
 
 const LineCase kLineCases[] = {
-    {"SingleEmptyCellIsTwoQuotes", {{""}}, "sg", "sg->Rows[0]->DelimitedText = \"\\\"\\\"\";", 3, 5},
+    {"SingleEmptyCellIsTwoQuotes",
+     {{""}},
+     "sg",
+     "sg->Rows[0]->DelimitedText = \"\\\"\\\"\";",
+     3,
+     5},
     {"BackslashKept", {{"C:\\temp"}}, "sg", "sg->Rows[0]->DelimitedText = \"C:\\\\temp\";", 8, 9},
     {"EmptyRowOfTwoCells", {{"", ""}}, "g", "g->Rows[0]->DelimitedText = \",\";", 2, 2},
     {"EmptyNameUsedAsTyped", {{"x"}}, "", "->Rows[0]->DelimitedText = \"x\";", 2, 2},

@@ -65,9 +65,7 @@ public:
 
 private:
     size_t colsU() const { return cells_.front().size(); }
-    std::string& at(int c, int r) {
-        return cells_[static_cast<size_t>(r)][static_cast<size_t>(c)];
-    }
+    std::string& at(int c, int r) { return cells_[static_cast<size_t>(r)][static_cast<size_t>(c)]; }
     std::vector<std::vector<std::string>> cells_;
 };
 
@@ -85,13 +83,27 @@ struct Step {
 
 void apply(const Step& s, StringGrid& grid, ModelGrid& model) {
     switch (s.op) {
-        case Op::SetCols: grid.setColCount(s.a), model.setColCount(s.a); break;
-        case Op::SetRows: grid.setRowCount(s.a), model.setRowCount(s.a); break;
-        case Op::Set: grid.setCell(s.a, s.b, s.text), model.setCell(s.a, s.b, s.text); break;
-        case Op::InsertRows: grid.insertRows(s.a, s.b), model.insertRows(s.a, s.b); break;
-        case Op::DeleteRows: grid.deleteRows(s.a, s.b), model.deleteRows(s.a, s.b); break;
-        case Op::InsertCols: grid.insertCols(s.a, s.b), model.insertCols(s.a, s.b); break;
-        case Op::DeleteCols: grid.deleteCols(s.a, s.b), model.deleteCols(s.a, s.b); break;
+        case Op::SetCols:
+            grid.setColCount(s.a), model.setColCount(s.a);
+            break;
+        case Op::SetRows:
+            grid.setRowCount(s.a), model.setRowCount(s.a);
+            break;
+        case Op::Set:
+            grid.setCell(s.a, s.b, s.text), model.setCell(s.a, s.b, s.text);
+            break;
+        case Op::InsertRows:
+            grid.insertRows(s.a, s.b), model.insertRows(s.a, s.b);
+            break;
+        case Op::DeleteRows:
+            grid.deleteRows(s.a, s.b), model.deleteRows(s.a, s.b);
+            break;
+        case Op::InsertCols:
+            grid.insertCols(s.a, s.b), model.insertCols(s.a, s.b);
+            break;
+        case Op::DeleteCols:
+            grid.deleteCols(s.a, s.b), model.deleteCols(s.a, s.b);
+            break;
         case Op::Append: {
             const std::vector<std::string_view> views(s.fields.begin(), s.fields.end());
             grid.appendRow(views);
@@ -135,32 +147,66 @@ const std::string kLong = "Rezystor węglowy 0,25 W, tolerancja ±5 %, żółty-
 
 const Script kScripts[] = {
     {"shrinking then growing the columns leaves the new cells empty",
-     {{Op::Set, 4, 1, "1234567"}, {Op::Set, 3, 1, kLong}, {Op::Set, 1, 1, "ćma"},
-      {Op::SetCols, 2}, {Op::SetCols, 7}, {Op::SetCols, 0}, {Op::SetCols, 3}}},
+     {{Op::Set, 4, 1, "1234567"},
+      {Op::Set, 3, 1, kLong},
+      {Op::Set, 1, 1, "ćma"},
+      {Op::SetCols, 2},
+      {Op::SetCols, 7},
+      {Op::SetCols, 0},
+      {Op::SetCols, 3}}},
     {"shrinking then growing the rows leaves the new rows empty",
-     {{Op::Set, 0, 4, kLong}, {Op::Set, 2, 3, "x"}, {Op::SetRows, 3}, {Op::SetRows, 6},
-      {Op::SetRows, -2}, {Op::SetRows, 4}}},
+     {{Op::Set, 0, 4, kLong},
+      {Op::Set, 2, 3, "x"},
+      {Op::SetRows, 3},
+      {Op::SetRows, 6},
+      {Op::SetRows, -2},
+      {Op::SetRows, 4}}},
     {"rows move down on insertion and up on deletion; the last row stays",
-     {{Op::Set, 0, 0, "a"}, {Op::Set, 0, 1, "b"}, {Op::Set, 4, 4, kLong},
-      {Op::InsertRows, 1, 2}, {Op::InsertRows, 0, 1}, {Op::InsertRows, 99, 1},
-      {Op::InsertRows, -5, 1}, {Op::InsertRows, 3, 0}, {Op::DeleteRows, 2, 3},
-      {Op::DeleteRows, 0, 99}, {Op::DeleteRows, 0, 1}, {Op::DeleteRows, 7, 1}}},
+     {{Op::Set, 0, 0, "a"},
+      {Op::Set, 0, 1, "b"},
+      {Op::Set, 4, 4, kLong},
+      {Op::InsertRows, 1, 2},
+      {Op::InsertRows, 0, 1},
+      {Op::InsertRows, 99, 1},
+      {Op::InsertRows, -5, 1},
+      {Op::InsertRows, 3, 0},
+      {Op::DeleteRows, 2, 3},
+      {Op::DeleteRows, 0, 99},
+      {Op::DeleteRows, 0, 1},
+      {Op::DeleteRows, 7, 1}}},
     {"columns move right on insertion and left on deletion; the last column stays",
-     {{Op::Set, 0, 0, "a"}, {Op::Set, 1, 0, kLong}, {Op::Set, 4, 2, "koniec"},
-      {Op::InsertCols, 1, 2}, {Op::InsertCols, 7, 1}, {Op::InsertCols, 0, 9},
-      {Op::DeleteCols, 0, 9}, {Op::DeleteCols, 2, 1}, {Op::DeleteCols, -1, 1},
-      {Op::DeleteCols, 1, 99}, {Op::DeleteCols, 0, 1}}},
+     {{Op::Set, 0, 0, "a"},
+      {Op::Set, 1, 0, kLong},
+      {Op::Set, 4, 2, "koniec"},
+      {Op::InsertCols, 1, 2},
+      {Op::InsertCols, 7, 1},
+      {Op::InsertCols, 0, 9},
+      {Op::DeleteCols, 0, 9},
+      {Op::DeleteCols, 2, 1},
+      {Op::DeleteCols, -1, 1},
+      {Op::DeleteCols, 1, 99},
+      {Op::DeleteCols, 0, 1}}},
     {"writes outside the grid are ignored",
      {{Op::Set, 5, 0, "x"}, {Op::Set, 0, 5, "x"}, {Op::Set, -1, 0, "x"}, {Op::Set, 0, -1, "x"}}},
     {"texts around the in-slot limit, empty and blank texts, rewritten shorter and longer",
-     {{Op::Set, 0, 0, "1234567"}, {Op::Set, 1, 0, "12345678"}, {Op::Set, 2, 0, " "},
-      {Op::Set, 3, 0, "zażółć"}, {Op::Set, 4, 0, "gęślą jaźń"}, {Op::Set, 1, 0, "123456789abc"},
-      {Op::Set, 1, 0, "12345678"}, {Op::Set, 1, 0, kLong}, {Op::Set, 1, 0, "ab"},
-      {Op::Set, 4, 0, ""}, {Op::Set, 0, 0, std::string("a\0b", 3)}}},
+     {{Op::Set, 0, 0, "1234567"},
+      {Op::Set, 1, 0, "12345678"},
+      {Op::Set, 2, 0, " "},
+      {Op::Set, 3, 0, "zażółć"},
+      {Op::Set, 4, 0, "gęślą jaźń"},
+      {Op::Set, 1, 0, "123456789abc"},
+      {Op::Set, 1, 0, "12345678"},
+      {Op::Set, 1, 0, kLong},
+      {Op::Set, 1, 0, "ab"},
+      {Op::Set, 4, 0, ""},
+      {Op::Set, 0, 0, std::string("a\0b", 3)}}},
     {"appended rows take their fields from column 0; surplus fields are dropped",
-     {{Op::Append, 0, 0, "", {"1", kLong, "µF"}}, {Op::Append, 0, 0, "", {}},
-      {Op::SetCols, 2}, {Op::Append, 0, 0, "", {"Ω", "ą", "dropped"}},
-      {Op::InsertRows, 0, 1}, {Op::Append, 0, 0, "", {kLong + kLong}}}},
+     {{Op::Append, 0, 0, "", {"1", kLong, "µF"}},
+      {Op::Append, 0, 0, "", {}},
+      {Op::SetCols, 2},
+      {Op::Append, 0, 0, "", {"Ω", "ą", "dropped"}},
+      {Op::InsertRows, 0, 1},
+      {Op::Append, 0, 0, "", {kLong + kLong}}}},
 };
 
 TEST_P(GridStoreScript, MatchesTheModelAfterEveryStep) {
@@ -183,9 +229,9 @@ TEST(GridStore, LongSeededRunMatchesTheModel) {
     Form form{"Form1", services};
     StringGrid& grid = form.add<StringGrid>("s", form, {0, 0, 200, 100});
     ModelGrid model;
-    const std::vector<std::string> texts = {"",        " ",        "7",      "1234567",
-                                            "12345678", "żółw",    "Ω ±5 %", kLong,
-                                            kLong + "!" + kLong,   "0,047 µF"};
+    const std::vector<std::string> texts = {
+        "",     " ",      "7",   "1234567",           "12345678",
+        "żółw", "Ω ±5 %", kLong, kLong + "!" + kLong, "0,047 µF"};
     std::mt19937 random(20261216);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     for (int i = 0; i < 6000; ++i) {

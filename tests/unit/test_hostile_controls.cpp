@@ -50,9 +50,10 @@ void expectRecovered(const PageReading& reference, const Form& form, const Contr
 // given) on every page, the page shown first, under the hang guard and the
 // time bound, and checks the boxes the control raised.
 template <class T>
-SweepCount sweepEvery(ScriptedServices& services, Form& form,
-                      const std::function<void(const Control& page, T& control, int& actions)>& sweep,
-                      bool (*wanted)(const T&) = nullptr) {
+SweepCount sweepEvery(
+    ScriptedServices& services, Form& form,
+    const std::function<void(const Control& page, T& control, int& actions)>& sweep,
+    bool (*wanted)(const T&) = nullptr) {
     SweepCount count;
     for (TabSheet* page : pagesWith(form, T::kKind)) {
         SCOPED_TRACE("page " + page->name() + " \"" + page->text() + "\"");
@@ -82,8 +83,8 @@ SweepCount sweepEvery(ScriptedServices& services, Form& form,
 
 void report(const char* what, const SweepCount& count) {
     std::ostringstream summary;
-    summary << count.controls << ' ' << what << ", " << count.actions << " actions, "
-            << count.boxes << " boxes";
+    summary << count.controls << ' ' << what << ", " << count.actions << " actions, " << count.boxes
+            << " boxes";
     if (!count.unreachable.empty()) {
         summary << ", left out (hidden or disabled):";
         for (const std::string& name : count.unreachable) summary << ' ' << name;
@@ -97,7 +98,8 @@ class HostileControls : public testing::Test {
 protected:
     void SetUp() override {
         form_ = createMainWindow(services_);
-        ASSERT_TRUE(services_.boxes.empty()) << "start-up showed a box: " << services_.boxes[0].text;
+        ASSERT_TRUE(services_.boxes.empty())
+            << "start-up showed a box: " << services_.boxes[0].text;
     }
 
     ScriptedServices services_;
@@ -127,8 +129,8 @@ void sweepCell(Form& form, const Control& page, StringGrid& grid, int col, int r
     ASSERT_TRUE(user::editCell(grid, col, row, original));
     const PageReading reference = readPage(form, page);
     for (const std::string& text : texts) {
-        SCOPED_TRACE("hostile text of " + std::to_string(text.size()) + " bytes: " +
-                     text.substr(0, 20));
+        SCOPED_TRACE("hostile text of " + std::to_string(text.size()) +
+                     " bytes: " + text.substr(0, 20));
         ASSERT_TRUE(user::editCell(grid, col, row, text));
         EXPECT_EQ(grid.cellView(col, row), text);
         ASSERT_TRUE(user::editCell(grid, col, row, original));
@@ -139,7 +141,8 @@ void sweepCell(Form& form, const Control& page, StringGrid& grid, int col, int r
 
 TEST_F(HostileControls, EditableGridCellsHoldAndRecover) {
     const SweepCount count = sweepEvery<StringGrid>(
-        services_, *form_, [&](const Control& page, StringGrid& grid, int& actions) {
+        services_, *form_,
+        [&](const Control& page, StringGrid& grid, int& actions) {
             const int cols = grid.colCount() - grid.fixedCols();
             const int rows = grid.rowCount() - grid.fixedRows();
             const bool everyCell = grid.onSetEditText && cols * rows <= kSmallGridCells;
@@ -149,8 +152,8 @@ TEST_F(HostileControls, EditableGridCellsHoldAndRecover) {
                 if (!everyCell && row != first && row != last) continue;
                 const bool all = everyCell || row == first;
                 for (int col = grid.fixedCols(); col < grid.colCount(); ++col) {
-                    sweepCell(*form_, page, grid, col, row, all ? hostileTexts() : fewHostileTexts(),
-                              actions);
+                    sweepCell(*form_, page, grid, col, row,
+                              all ? hostileTexts() : fewHostileTexts(), actions);
                     if (HasFatalFailure()) return;
                 }
             }
@@ -174,7 +177,8 @@ bool isList(const StringGrid& grid) {
 
 TEST_F(HostileControls, ListsSelectEveryRowAndRecover) {
     const SweepCount count = sweepEvery<StringGrid>(
-        services_, *form_, [&](const Control& page, StringGrid& grid, int& actions) {
+        services_, *form_,
+        [&](const Control& page, StringGrid& grid, int& actions) {
             const int first = grid.fixedRows(), last = grid.rowCount() - 1;
             if (first > last) return;  // an empty list: its title row alone
             const int col = std::max(grid.col(), grid.fixedCols());
@@ -243,8 +247,8 @@ TEST_F(HostileControls, RadioButtonsCheckAndRecover) {
 // are added, with a key past them and deleted again.
 const std::vector<std::string>& hostileKeys() {
     static const std::vector<std::string> keys = {
-        "\b\b\b", "Ωµ–", "\xEF\xBC\x91", "\0"s, "\x01\t\r\n", "\xFF\xFE", " ", "%s%n",
-        "-1e400", "NAN", std::string(100, 'Z')};
+        "\b\b\b", "Ωµ–",  "\xEF\xBC\x91", "\0"s, "\x01\t\r\n",         "\xFF\xFE",
+        " ",      "%s%n", "-1e400",       "NAN", std::string(100, 'Z')};
     return keys;
 }
 
@@ -393,9 +397,10 @@ TEST_F(HostileControls, TrackBarsKeepInRangeAndRecover) {
                 int asked;
                 int reached;
             } moves[] = {
-                {low, low},          {high, high},        {low - 1, low},
-                {high + 1, high},    {INT_MIN, low},      {INT_MAX, high},
-                {low + 1, low + 1},  {(low + high) / 2, (low + high) / 2},
+                {low, low},           {high, high},
+                {low - 1, low},       {high + 1, high},
+                {INT_MIN, low},       {INT_MAX, high},
+                {low + 1, low + 1},   {(low + high) / 2, (low + high) / 2},
                 {high - 1, high - 1}, {low, low},
             };
             for (const auto& move : moves) {

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "app/calculator.h"
-#include "hostile_sweep.h"
-#include "window/form1.h"
 #include "controls/all.h"
 #include "controls/scripted_services.h"
 #include "controls/user_events.h"
+#include "hostile_sweep.h"
+#include "window/form1.h"
 
 namespace vt {
 namespace {
@@ -62,8 +62,14 @@ bool editable(const Edit& edit) { return user::reachable(edit) && !edit.readOnly
 const std::vector<std::string> kFixedFields = {
     "Edit77",
     // Kod kondensatora
-    "ccPicofarads", "ccNanofarads", "ccMicrofarads", "ccTolerance", "ccVoltage", "ccCode",
-    "ccNotation", "ccCodeWithLetter",
+    "ccPicofarads",
+    "ccNanofarads",
+    "ccMicrofarads",
+    "ccTolerance",
+    "ccVoltage",
+    "ccCode",
+    "ccNotation",
+    "ccCodeWithLetter",
 };
 
 bool isFixedField(const Edit& edit) {
@@ -123,12 +129,13 @@ void sweepField(Form& form, ScriptedServices& services, const Control& page, Edi
     const HangGuard guard("field " + field.name());
     const auto start = std::chrono::steady_clock::now();
     for (const std::string& text : hostileTexts()) {
-        SCOPED_TRACE("hostile text of " + std::to_string(text.size()) + " bytes: " +
-                     text.substr(0, 20));
+        SCOPED_TRACE("hostile text of " + std::to_string(text.size()) +
+                     " bytes: " + text.substr(0, 20));
         ASSERT_TRUE(user::type(field, text));
         const auto during = readPage(form, page);
         for (Label* label : controlsOn<Label>(form, page))
-            if (label->text() == kMarkerCaption && reference.at(label->name()) != during.at(label->name()))
+            if (label->text() == kMarkerCaption &&
+                reference.at(label->name()) != during.at(label->name()))
                 ++count.markersShown;
         ASSERT_TRUE(user::type(field, original));
         const auto after = readPage(form, page);

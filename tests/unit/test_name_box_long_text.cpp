@@ -53,9 +53,9 @@ public:
             }
             typed_ += utf8CharacterCount(line);
             if (std::chrono::steady_clock::now() - started_ > kTimeLimit) {
-                ADD_FAILURE() << "only " << typed_ << " keys typed in "
-                              << std::chrono::duration_cast<std::chrono::seconds>(kTimeLimit).count()
-                              << " s";
+                ADD_FAILURE()
+                    << "only " << typed_ << " keys typed in "
+                    << std::chrono::duration_cast<std::chrono::seconds>(kTimeLimit).count() << " s";
                 return false;
             }
         }

@@ -43,10 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"1e", 1}, ParseCase{"1E", 1}, ParseCase{",", 0}, ParseCase{"-,", 0},
         ParseCase{"1E-400", 0}, ParseCase{"1E-0400", 0}, ParseCase{"0,085", 0.085},
         ParseCase{"-2,5", -2.5}, ParseCase{"2,2", 2.2}, ParseCase{"36,67", 36.67},
-        ParseCase{"1,", 1}, ParseCase{",5", 0.5}, ParseCase{"-,25", -0.25},
-        ParseCase{"1e+3", 1000}, ParseCase{"1E-0005", 1e-5}, ParseCase{"0001,2500", 1.25},
-        ParseCase{",E5", 0}, ParseCase{"0", 0}, ParseCase{"000", 0},
-        ParseCase{"2,5E2", 250}, ParseCase{"1,5e20", 1.5e20},
+        ParseCase{"1,", 1}, ParseCase{",5", 0.5}, ParseCase{"-,25", -0.25}, ParseCase{"1e+3", 1000},
+        ParseCase{"1E-0005", 1e-5}, ParseCase{"0001,2500", 1.25}, ParseCase{",E5", 0},
+        ParseCase{"0", 0}, ParseCase{"000", 0}, ParseCase{"2,5E2", 250},
+        ParseCase{"1,5e20", 1.5e20},
         ParseCase{"1,7976931348623157E308", std::numeric_limits<double>::max()},
         ParseCase{"4,9406564584124654E-324", std::numeric_limits<double>::denorm_min()},
         ParseCase{"1e-310", 1e-310},
@@ -72,9 +72,9 @@ TEST_P(StrToFloatRejects, ThrowsConvertErrorNamingTheText) {
 
 INSTANTIATE_TEST_SUITE_P(NumText, StrToFloatRejects,
                          testing::Values("", " ", "-", "+", "E5", "-E5", "1.7", "1 000", "12a",
-                                         "\t12", "12\t", "1E400", "1e0500", "1e5000",
-                                         "1E-5000", "1,2,3", "--1", "1e5e", "x",
-                                         "1,8E308", "-1E309", "1" + std::string(400, '0')));
+                                         "\t12", "12\t", "1E400", "1e0500", "1e5000", "1E-5000",
+                                         "1,2,3", "--1", "1e5e", "x", "1,8E308", "-1E309",
+                                         "1" + std::string(400, '0')));
 
 TEST(NumTextSeparator, DefaultsToTheComma) { EXPECT_EQ(decimalSeparator(), ','); }
 
@@ -110,11 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{0.00001, "1E-5"}, WriteCase{0.000069, "6,9E-5"},
         WriteCase{999999999999999.0, std::string(15, '9')}, WriteCase{1e15, "1E15"},
         WriteCase{1.5e20, "1,5E20"}, WriteCase{1.7e-8, "1,7E-8"}, WriteCase{nan, "NAN"},
-        WriteCase{inf, "INF"}, WriteCase{-inf, "-INF"}, WriteCase{0.0, "0"},
-        WriteCase{-0.0, "0"}, WriteCase{0.001, "0,001"}, WriteCase{12.5, "12,5"},
-        WriteCase{1234567.0, "1234567"}, WriteCase{-0.5, "-0,5"}, WriteCase{0.1 + 0.2, "0,3"},
-        WriteCase{0.285, "0,285"}, WriteCase{1e100, "1E100"},
-        WriteCase{-1.5e-300, "-1,5E-300"}, WriteCase{123456789012345678.0, "1,23456789012346E17"},
+        WriteCase{inf, "INF"}, WriteCase{-inf, "-INF"}, WriteCase{0.0, "0"}, WriteCase{-0.0, "0"},
+        WriteCase{0.001, "0,001"}, WriteCase{12.5, "12,5"}, WriteCase{1234567.0, "1234567"},
+        WriteCase{-0.5, "-0,5"}, WriteCase{0.1 + 0.2, "0,3"}, WriteCase{0.285, "0,285"},
+        WriteCase{1e100, "1E100"}, WriteCase{-1.5e-300, "-1,5E-300"},
+        WriteCase{123456789012345678.0, "1,23456789012346E17"},
         WriteCase{std::numeric_limits<double>::max(), "1,79769313486232E308"},
         WriteCase{std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
         // Rounding 999... up carries into a new leading digit and a higher exponent.
@@ -203,9 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(IntParseCase{"0", 0}, IntParseCase{"123", 123}, IntParseCase{"  42", 42},
                     IntParseCase{"+7", 7}, IntParseCase{"-15", -15}, IntParseCase{"007", 7},
                     IntParseCase{"$FF", 255}, IntParseCase{"xff", 255}, IntParseCase{"X1A", 26},
-                    IntParseCase{"0x10", 16}, IntParseCase{"0XaB", 171},
-                    IntParseCase{"-$10", -16}, IntParseCase{" +$7f", 127},
-                    IntParseCase{"2147483647", 2147483647},
+                    IntParseCase{"0x10", 16}, IntParseCase{"0XaB", 171}, IntParseCase{"-$10", -16},
+                    IntParseCase{" +$7f", 127}, IntParseCase{"2147483647", 2147483647},
                     IntParseCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
                     IntParseCase{"$7FFFFFFF", 2147483647}, IntParseCase{"$FFFFFFFF", -1},
                     IntParseCase{"$80000000", std::numeric_limits<std::int32_t>::min()},
@@ -224,9 +223,9 @@ TEST_P(StrToIntRejects, ThrowsConvertErrorNamingTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NumText, StrToIntRejects,
-                         testing::Values("", " ", "-", "+", "$", "0x", "12a", "1 2", "12 ",
-                                         "\t1", "2147483648", "-2147483649", "99999999999",
-                                         "$100000000", "1,5", "1.5", "$G", "--1", "1e3"));
+                         testing::Values("", " ", "-", "+", "$", "0x", "12a", "1 2", "12 ", "\t1",
+                                         "2147483648", "-2147483649", "99999999999", "$100000000",
+                                         "1,5", "1.5", "$G", "--1", "1e3"));
 
 struct HexCase {
     std::int64_t value;

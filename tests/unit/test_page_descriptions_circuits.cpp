@@ -78,7 +78,8 @@ TEST_P(CircuitDescription, EveryModeGivesBackWhatItComputes) {
                 EXPECT_EQ(results.text(control), circuit.texts.at(control)) << control;
             } else {
                 const double expected = circuit.numbers.at(control);
-                EXPECT_NEAR(results.number(control), expected, 1e-9 * std::fabs(expected)) << control;
+                EXPECT_NEAR(results.number(control), expected, 1e-9 * std::fabs(expected))
+                    << control;
             }
         }
     }
@@ -89,7 +90,8 @@ const double kRoot2 = std::sqrt(2.0);
 INSTANTIATE_TEST_SUITE_P(
     Pages, CircuitDescription,
     ::testing::Values(
-        Circuit{"TabSheet27", {{"Edit7", 12}, {"Edit1", 6}, {"Edit6", 10000}, {"Edit8", 10000}}, {}},
+        Circuit{
+            "TabSheet27", {{"Edit7", 12}, {"Edit1", 6}, {"Edit6", 10000}, {"Edit8", 10000}}, {}},
         // Rx balances the bridge, so U2 rounds to nothing.
         Circuit{"TabSheet28",
                 {{"Edit14", 12}, {"Edit15", 2000}, {"Edit17", 1000}, {"Edit18", 4000}},
@@ -98,32 +100,48 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"Edit4", 5}, {"Edit3", 2}, {"Edit2", 0.01}, {"Edit5", 300}},
                 {{"Label135", "P = 0,03 W"}}},
         Circuit{"TabSheet25",
-                {{"Edit19", 0.085}, {"Edit12", 4e-6}, {"Edit13", 20}, {"Edit21", 1.7e-8}}, {}},
-        Circuit{"TabSheet31", {{"Edit9", 12}, {"Edit10", 0.047}},
-                {{"Label97", "Q = 0,56 C"}, {"Label98", "E = 3,38 J"}, {"Label465", "A = 0,16 mAh"}}},
-        Circuit{"TabSheet31", {{"Edit9", 100}, {"Edit10", 1000}},
-                {{"Label97", "Q = 100000 C"}, {"Label98", "E = 5000000 J"},
+                {{"Edit19", 0.085}, {"Edit12", 4e-6}, {"Edit13", 20}, {"Edit21", 1.7e-8}},
+                {}},
+        Circuit{
+            "TabSheet31",
+            {{"Edit9", 12}, {"Edit10", 0.047}},
+            {{"Label97", "Q = 0,56 C"}, {"Label98", "E = 3,38 J"}, {"Label465", "A = 0,16 mAh"}}},
+        Circuit{"TabSheet31",
+                {{"Edit9", 100}, {"Edit10", 1000}},
+                {{"Label97", "Q = 100000 C"},
+                 {"Label98", "E = 5000000 J"},
                  {"Label465", "A = 27,78 Ah"}}},
-        Circuit{"TabSheet59", {{"Edit80", 12}, {"Edit81", 10}, {"Edit82", 100}},
+        Circuit{"TabSheet59",
+                {{"Edit80", 12}, {"Edit81", 10}, {"Edit82", 100}},
                 {{"Label515", "Rw=20Ω"}}},
         Circuit{"TabSheet33",
-                {{"Edit60", 30}, {"Edit61", 1000}, {"Edit62", 1},
-                 {"Edit63", 60}, {"Edit64", 1000}, {"Edit65", 1}},
+                {{"Edit60", 30},
+                 {"Edit61", 1000},
+                 {"Edit62", 1},
+                 {"Edit63", 60},
+                 {"Edit64", 1000},
+                 {"Edit65", 1}},
                 {}},
         Circuit{"TabSheet22", {{"Edit27", 240}, {"Edit28", 720}, {"Edit29", 5}}, {}},
         // Without a bridge drop the way back undoes the way there.
-        Circuit{"TabSheet23",
-                {{"Edit22", 10}, {"Edit58", 0}, {"Edit59", 2}, {"Edit25", 10 * kRoot2}, {"Edit26", 1}},
-                {{"Label287", "P = 10 W"}, {"Label285", "C2 = 5000µF"},
-                 {"Label291", "R2=1,26kΩ/0,126W"}}},
-        Circuit{"TabSheet11", {{"Edit51", 0.03}, {"Edit50", 0.06}, {"Edit53", 150}, {"Edit52", 0.01}},
+        Circuit{
+            "TabSheet23",
+            {{"Edit22", 10}, {"Edit58", 0}, {"Edit59", 2}, {"Edit25", 10 * kRoot2}, {"Edit26", 1}},
+            {{"Label287", "P = 10 W"},
+             {"Label285", "C2 = 5000µF"},
+             {"Label291", "R2=1,26kΩ/0,126W"}}},
+        Circuit{"TabSheet11",
+                {{"Edit51", 0.03}, {"Edit50", 0.06}, {"Edit53", 150}, {"Edit52", 0.01}},
                 {{"Label318", "L = 221,92µH"}}},
-        Circuit{"TabSheet11", {{"Edit51", 0.1}, {"Edit50", 0.1}, {"Edit53", 2000}, {"Edit52", 0.05}},
+        Circuit{"TabSheet11",
+                {{"Edit51", 0.1}, {"Edit50", 0.1}, {"Edit53", 2000}, {"Edit52", 0.05}},
                 {{"Label318", "L = 188,24mH"}}},
-        Circuit{"TabSheet11", {{"Edit51", 0.1}, {"Edit50", 0.1}, {"Edit53", 5000}, {"Edit52", 0.05}},
+        Circuit{"TabSheet11",
+                {{"Edit51", 0.1}, {"Edit50", 0.1}, {"Edit53", 5000}, {"Edit52", 0.05}},
                 {{"Label318", "L = 1,18H"}}},
         Circuit{"TabSheet12", {{"Edit48", 1e-3}, {"Edit49", 7.1e-7}}, {{"Label31", "z = 38zw."}}},
-        Circuit{"TabSheet13", {{"Edit45", 16e-4}, {"Edit46", 230}, {"Edit47", 45}},
+        Circuit{"TabSheet13",
+                {{"Edit45", 16e-4}, {"Edit46", 230}, {"Edit47", 45}},
                 {{"Label306", "z = 647zw."}}}));
 
 // The allowed difference between a computed value and its shown text: half a
@@ -136,7 +154,8 @@ double shownPrecision(const std::string& text, double shown) {
         exponent = std::stoi(text.substr(e + 1));
     }
     const auto comma = mantissa.find(',');
-    const int decimals = comma == std::string::npos ? 0 : static_cast<int>(mantissa.size() - comma - 1);
+    const int decimals =
+        comma == std::string::npos ? 0 : static_cast<int>(mantissa.size() - comma - 1);
     return 0.5 * std::pow(10.0, exponent - decimals) + 1e-12 * std::fabs(shown);
 }
 
@@ -159,7 +178,8 @@ TEST_P(CircuitModes, EachModeIsTheOneThePageShowsAndComputesAsItDoes) {
     ASSERT_EQ(calculation.modes.size(), walk.steps.size());
     for (std::size_t mode = 0; mode < walk.steps.size(); ++mode) {
         SCOPED_TRACE(calculation.modes[mode].name);
-        for (const std::string& name : walk.steps[mode]) ASSERT_TRUE(user::click(*form.find(name))) << name;
+        for (const std::string& name : walk.steps[mode])
+            ASSERT_TRUE(user::click(*form.find(name))) << name;
 
         std::set<std::string> readOnly, computed;
         for (const FieldDescription& field : calculation.fields) {
@@ -181,7 +201,8 @@ TEST_P(CircuitModes, EachModeIsTheOneThePageShowsAndComputesAsItDoes) {
         }
         for (const FieldDescription& field : calculation.fields)
             if (!calculation.computes(mode, field.control))
-                inputs.numbers[field.control] = StrToFloat(form.find(field.control)->text()) * field.scale;
+                inputs.numbers[field.control] =
+                    StrToFloat(form.find(field.control)->text()) * field.scale;
 
         const FieldValues results = calculation.evaluate(inputs, mode);
         for (const std::string& control : calculation.modes[mode].results) {
@@ -192,7 +213,8 @@ TEST_P(CircuitModes, EachModeIsTheOneThePageShowsAndComputesAsItDoes) {
                 continue;
             }
             const double shown = StrToFloat(shownText);
-            EXPECT_NEAR(results.number(control) / field.scale, shown, shownPrecision(shownText, shown))
+            EXPECT_NEAR(results.number(control) / field.scale, shown,
+                        shownPrecision(shownText, shown))
                 << control << " shows " << shownText;
         }
     }
@@ -242,7 +264,9 @@ struct Impossible {
     std::map<std::string, double, std::less<>> inputs;
 };
 
-void PrintTo(const Impossible& row, std::ostream* out) { *out << row.sheet << " mode " << row.mode; }
+void PrintTo(const Impossible& row, std::ostream* out) {
+    *out << row.sheet << " mode " << row.mode;
+}
 
 class CircuitFailures : public ::testing::TestWithParam<Impossible> {};
 

@@ -83,38 +83,54 @@ FieldValues dividerResult(const char* computed, double value) {
 }
 
 FieldValues marking() {
-    FieldValues v = texts({{"ccTolerance", "±10 %"}, {"ccVoltage", "100 V"}, {"ccCode", "472"},
-                           {"ccNotation", "4n7"}, {"ccCodeWithLetter", "472J"}});
+    FieldValues v = texts({{"ccTolerance", "±10 %"},
+                           {"ccVoltage", "100 V"},
+                           {"ccCode", "472"},
+                           {"ccNotation", "4n7"},
+                           {"ccCodeWithLetter", "472J"}});
     v.numbers = {{"ccPicofarads", 100e-9}, {"ccNanofarads", 100e-9}, {"ccMicrofarads", 100e-9}};
     return v;
 }
 
 FieldValues transistorFilter(const char* kind, const char* minVoltage) {
-    return texts({{"tsKind", kind}, {"tsPackage", "dowolna"}, {"tsMinVoltage", minVoltage},
-                  {"tsMinCurrent", ""}, {"tsMinPower", ""}, {"tsMaxRdsOn", ""}});
+    return texts({{"tsKind", kind},
+                  {"tsPackage", "dowolna"},
+                  {"tsMinVoltage", minVoltage},
+                  {"tsMinCurrent", ""},
+                  {"tsMinPower", ""},
+                  {"tsMaxRdsOn", ""}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Known, DesignPageCalculation,
     ::testing::Values(
         Case{"TabSheet63", 0, texts({{"vbValue", "10k"}, {"vbCode", "01C"}}),
-             texts({{"vbValueRead", "= 10kΩ"}, {"vbSmd3", "103"}, {"vbSmd4", "1002"},
-                    {"vbEia96", "01C"}, {"vbCodeValue", "10kΩ"}})},
+             texts({{"vbValueRead", "= 10kΩ"},
+                    {"vbSmd3", "103"},
+                    {"vbSmd4", "1002"},
+                    {"vbEia96", "01C"},
+                    {"vbCodeValue", "10kΩ"}})},
         Case{"TabSheet63", 0, texts({{"vbValue", "4k7"}, {"vbCode", "4R7"}}),
              texts({{"vbSmd3", "472"}, {"vbEia96", "—"}, {"vbCodeValue", "4,7Ω"}})},
-        Case{"TabSheet64", 0,
-             texts({{"ccMarking", "104K 2A"}, {"ccValue", "4,7n"}, {"ccToleranceLetter", "J ±5 %"}}),
-             marking()},
+        Case{
+            "TabSheet64", 0,
+            texts({{"ccMarking", "104K 2A"}, {"ccValue", "4,7n"}, {"ccToleranceLetter", "J ±5 %"}}),
+            marking()},
         Case{"TabSheet65", 0, texts({{"rcTarget", "5k"}, {"rcSeries", "E12"}, {"rcCount", "2"}}),
-             texts({{"rcArrangement1", "R1‖R2"}, {"rcValues1", "R1 = 10k   R2 = 10k"},
-                    {"rcResult1", "5kΩ"}, {"rcError1", "0%"}})},
+             texts({{"rcArrangement1", "R1‖R2"},
+                    {"rcValues1", "R1 = 10k   R2 = 10k"},
+                    {"rcResult1", "5kΩ"},
+                    {"rcError1", "0%"}})},
         Case{"TabSheet65", 0, texts({{"rcTarget", "4k7"}, {"rcSeries", "E12"}, {"rcCount", "1"}}),
              texts({{"rcArrangement1", "R1"}, {"rcValues1", "R1 = 4k7"}, {"rcError1", "0%"}})},
         Case{"TabSheet66", 0, divider(12, "edVout", 6), dividerResult("edRatio", 0.5)},
         Case{"TabSheet66", 1, divider(12, "edRatio", 0.5), dividerResult("edVout", 6)},
-        Case{"TabSheet67", 0, transistorFilter("wszystkie", ""), texts({{"tsCount", "znaleziono: 752"}})},
-        Case{"TabSheet67", 0, transistorFilter("NPN", "100"), texts({{"tsCount", "znaleziono: 73"}})},
-        Case{"TabSheet67", 0, transistorFilter("NPN", "1k"), texts({{"tsCount", "znaleziono: 0"}})}));
+        Case{"TabSheet67", 0, transistorFilter("wszystkie", ""),
+             texts({{"tsCount", "znaleziono: 752"}})},
+        Case{"TabSheet67", 0, transistorFilter("NPN", "100"),
+             texts({{"tsCount", "znaleziono: 73"}})},
+        Case{"TabSheet67", 0, transistorFilter("NPN", "1k"),
+             texts({{"tsCount", "znaleziono: 0"}})}));
 
 // Input a page answers with its marker fails its call.
 struct Refused {
@@ -138,14 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refused{"TabSheet63", 0, texts({{"vbValue", "4k7k"}, {"vbCode", "01C"}})},
         Refused{"TabSheet63", 0, texts({{"vbValue", "4k7"}, {"vbCode", "01"}})},
-        Refused{"TabSheet64", 0,
-                texts({{"ccMarking", "47A3"}, {"ccValue", "4,7n"}, {"ccToleranceLetter", "J ±5 %"}})},
+        Refused{
+            "TabSheet64", 0,
+            texts({{"ccMarking", "47A3"}, {"ccValue", "4,7n"}, {"ccToleranceLetter", "J ±5 %"}})},
         Refused{"TabSheet64", 0,
                 texts({{"ccMarking", "473"}, {"ccValue", "0"}, {"ccToleranceLetter", "J ±5 %"}})},
-        Refused{"TabSheet65", 0, texts({{"rcTarget", "2T"}, {"rcSeries", "E12"}, {"rcCount", "3"}})},
+        Refused{"TabSheet65", 0,
+                texts({{"rcTarget", "2T"}, {"rcSeries", "E12"}, {"rcCount", "3"}})},
         Refused{"TabSheet66", 0, divider(12, "edVout", 13)},
         Refused{"TabSheet66", 1, divider(0, "edRatio", 0.5)},
-        Refused{"TabSheet66", 0, [] {
+        Refused{"TabSheet66", 0,
+                [] {
                     FieldValues v = divider(12, "edVout", 6);
                     v.texts["edMax"] = "10M";  // four decades: wider than the search takes
                     return v;

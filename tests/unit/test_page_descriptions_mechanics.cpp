@@ -14,75 +14,73 @@ constexpr double kRevolution = 2 * kPi;  // rad/s in one revolution per second
 
 class MechanicsDescriptions : public ::testing::TestWithParam<ConsistentCase> {};
 
-TEST_P(MechanicsDescriptions, EveryModeGivesTheWorkedCase) {
-    expectPageGives(GetParam());
-}
+TEST_P(MechanicsDescriptions, EveryModeGivesTheWorkedCase) { expectPageGives(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Mechanics, MechanicsDescriptions,
-    ::testing::Values(
-        // Table feed: 600 mm in 6 s is 0,1 m/s (0,36 km/h, the same speed),
-        // 120 turns of a 5 mm screw.
-        ConsistentCase{"TabSheet58",
-                       {{"Edit73", 0.6},
-                        {"Edit74", 5e-3},
-                        {"Edit75", 6},
-                        {"Label485", 0.1},
-                        {"Label487", 0.1},
-                        {"Label489", 120}},
-                       {}},
-        // Motor: the form's drive, X 3, v 5 m/min, 50 kg, gear 4, screw
-        // 650 × 25 mm of 5 mm pitch.
-        ConsistentCase{"TabSheet61",
-                       {{"Edit97", 3},
-                        {"Edit86", 5.0 / 60},
-                        {"Edit87", 1},
-                        {"Edit90", 0.15},
-                        {"Edit91", 0.9},
-                        {"Edit88", 50},
-                        {"Edit89", 400},
-                        {"Edit95", 4},
-                        {"Edit96", 290e-7},
-                        {"Edit92", 0.65},
-                        {"Edit93", 25e-3},
-                        {"Edit94", 5e-3}},
-                       {{"Label589", " 0,422 "}, {"Label590", " 176,731 "}}},
-        // Coil: 1 mm wire between radii 3 and 7 mm over 15 mm: 4 layers of
-        // 15 turns at mean radii 3,5 … 6,5 mm, 2π·15·20 mm = 1,88 m of wire,
-        // π/4 mm² · 600π mm · 8,933 g/cm³ = 13,225 g.
-        ConsistentCase{"TabSheet57",
-                       {{"ed", 1e-3}, {"el", 15e-3}, {"err", 7e-3}, {"er", 3e-3}},
-                       {{"Label562", "ilość zwoi: 60"},
-                        {"Label563", "długość drutu: 1,88m"},
-                        {"Label564", "zwoi pion/poziom: 4/15"},
-                        {"Label565", "wymiar: 7/15mm"},
-                        {"Label527", "13,225g"}}},
-        // Geometry: a 5, b 2, c 3, h 4, r 2, l 3, α 30°.
-        ConsistentCase{"TabSheet16",
-                       {{"Edit98", 5},
-                        {"Edit99", 2},
-                        {"Edit100", 3},
-                        {"Edit101", 4},
-                        {"Edit102", 2},
-                        {"Edit103", 3},
-                        {"Edit104", kPi / 6},
-                        {"Label260", 4 * kPi},
-                        {"Label261", 4 * kPi},
-                        {"Label262", kPi / 3},
-                        {"Label264", kPi / 3},
-                        {"Label380", 10},
-                        {"Label381", 14},
-                        {"Label382", 8},
-                        {"Label383", 2.5 * kPi},
-                        {"Label384", 16 * kPi},
-                        {"Label385", 32 * kPi / 3},
-                        {"Label596", 24 * kPi},
-                        {"Label599", 16 * kPi},
-                        {"Label600", 62},
-                        {"Label601", 30},
-                        {"Label602", 10 * kPi},
-                        {"Label603", 16 * kPi / 3}},
-                       {}}));
+INSTANTIATE_TEST_SUITE_P(Mechanics, MechanicsDescriptions,
+                         ::testing::Values(
+                             // Table feed: 600 mm in 6 s is 0,1 m/s (0,36 km/h, the same speed),
+                             // 120 turns of a 5 mm screw.
+                             ConsistentCase{"TabSheet58",
+                                            {{"Edit73", 0.6},
+                                             {"Edit74", 5e-3},
+                                             {"Edit75", 6},
+                                             {"Label485", 0.1},
+                                             {"Label487", 0.1},
+                                             {"Label489", 120}},
+                                            {}},
+                             // Motor: the form's drive, X 3, v 5 m/min, 50 kg, gear 4, screw
+                             // 650 × 25 mm of 5 mm pitch.
+                             ConsistentCase{"TabSheet61",
+                                            {{"Edit97", 3},
+                                             {"Edit86", 5.0 / 60},
+                                             {"Edit87", 1},
+                                             {"Edit90", 0.15},
+                                             {"Edit91", 0.9},
+                                             {"Edit88", 50},
+                                             {"Edit89", 400},
+                                             {"Edit95", 4},
+                                             {"Edit96", 290e-7},
+                                             {"Edit92", 0.65},
+                                             {"Edit93", 25e-3},
+                                             {"Edit94", 5e-3}},
+                                            {{"Label589", " 0,422 "}, {"Label590", " 176,731 "}}},
+                             // Coil: 1 mm wire between radii 3 and 7 mm over 15 mm: 4 layers of
+                             // 15 turns at mean radii 3,5 … 6,5 mm, 2π·15·20 mm = 1,88 m of wire,
+                             // π/4 mm² · 600π mm · 8,933 g/cm³ = 13,225 g.
+                             ConsistentCase{
+                                 "TabSheet57",
+                                 {{"ed", 1e-3}, {"el", 15e-3}, {"err", 7e-3}, {"er", 3e-3}},
+                                 {{"Label562", "ilość zwoi: 60"},
+                                  {"Label563", "długość drutu: 1,88m"},
+                                  {"Label564", "zwoi pion/poziom: 4/15"},
+                                  {"Label565", "wymiar: 7/15mm"},
+                                  {"Label527", "13,225g"}}},
+                             // Geometry: a 5, b 2, c 3, h 4, r 2, l 3, α 30°.
+                             ConsistentCase{"TabSheet16",
+                                            {{"Edit98", 5},
+                                             {"Edit99", 2},
+                                             {"Edit100", 3},
+                                             {"Edit101", 4},
+                                             {"Edit102", 2},
+                                             {"Edit103", 3},
+                                             {"Edit104", kPi / 6},
+                                             {"Label260", 4 * kPi},
+                                             {"Label261", 4 * kPi},
+                                             {"Label262", kPi / 3},
+                                             {"Label264", kPi / 3},
+                                             {"Label380", 10},
+                                             {"Label381", 14},
+                                             {"Label382", 8},
+                                             {"Label383", 2.5 * kPi},
+                                             {"Label384", 16 * kPi},
+                                             {"Label385", 32 * kPi / 3},
+                                             {"Label596", 24 * kPi},
+                                             {"Label599", 16 * kPi},
+                                             {"Label600", 62},
+                                             {"Label601", 30},
+                                             {"Label602", 10 * kPi},
+                                             {"Label603", 16 * kPi / 3}},
+                                            {}}));
 
 // The tachometer's two modes answer different questions, so each has its
 // own case. A 200 mm disc (rim 200π mm) at 24 obr/s under a 800 Hz sensor

@@ -12,9 +12,7 @@ namespace {
 
 class TimerDescriptions : public ::testing::TestWithParam<ConsistentCase> {};
 
-TEST_P(TimerDescriptions, EveryModeGivesTheCircuitBack) {
-    expectPageGives(GetParam());
-}
+TEST_P(TimerDescriptions, EveryModeGivesTheCircuitBack) { expectPageGives(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Timers, TimerDescriptions,
@@ -31,10 +29,12 @@ INSTANTIATE_TEST_SUITE_P(
                         {"Edit84", 4e6},
                         {"Edit85", 65536},
                         {"Label125", 1},
-                        {"Label127", 49911}}, {}},
+                        {"Label127", 49911}},
+                       {}},
         // Monostable: ln 3 · 10 kΩ · 100 µF.
         ConsistentCase{"TabSheet5",
-                       {{"Edit31", 10e3}, {"Edit33", 100e-6}, {"Edit32", 1.0986122886681098}}, {}},
+                       {{"Edit31", 10e3}, {"Edit33", 100e-6}, {"Edit32", 1.0986122886681098}},
+                       {}},
         // 51-99 %: RA 1 kΩ, RB 2,2 kΩ, C 2,2 µF: f = 1/(ln 2 · C · (RA + 2 RB)),
         // d = (RA + RB)/(RA + 2 RB) = 32/54.
         ConsistentCase{"TabSheet8",
@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {"Edit23", 2200},
                         {"Edit24", 2.2e-6},
                         {"Edit39", 121.438976505805},
-                        {"Edit40", 32.0 / 54}}, {}},
+                        {"Edit40", 32.0 / 54}},
+                       {}},
         // 1-99 %: RA 1 kΩ, RB 3 kΩ, C 1 µF: f = 1/(ln 2 · C · (RA + RB)),
         // d = RA/(RA + RB) = 25 %.
         ConsistentCase{"TabSheet6",
@@ -50,10 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                         {"Edit34", 3000},
                         {"Edit35", 1e-6},
                         {"Edit41", 360.6737602222409},
-                        {"Edit42", 0.25}}, {}},
+                        {"Edit42", 0.25}},
+                       {}},
         // 50 %: f = 1/(2 ln 2 · 10 kΩ · 1 µF).
-        ConsistentCase{"TabSheet7",
-                       {{"Edit36", 10e3}, {"Edit37", 1e-6}, {"Edit38", 72.13475204444818}}, {}},
+        ConsistentCase{
+            "TabSheet7", {{"Edit36", 10e3}, {"Edit37", 1e-6}, {"Edit38", 72.13475204444818}}, {}},
         // Constant frequency: R1 + P1 + R2 = 100 kΩ with C 1 µF, so
         // T = ln 2 · 0,1 s; the duty runs from R1 to R1 + P1 of the sum.
         ConsistentCase{"TabSheet9",

@@ -40,7 +40,8 @@ bool inside(const Control& control, const Control& ancestor) {
 std::vector<Edit*> editsOn(const Form& form, const Control& sheet) {
     std::vector<Edit*> found;
     for (Control* c : form.controls())
-        if (c->kind() == ControlKind::Edit && inside(*c, sheet)) found.push_back(static_cast<Edit*>(c));
+        if (c->kind() == ControlKind::Edit && inside(*c, sheet))
+            found.push_back(static_cast<Edit*>(c));
     return found;
 }
 
@@ -63,7 +64,8 @@ protected:
             std::optional<PageCalculation> calculation = pages[i]->describe();
             if (calculation) {
                 described_.push_back({table[i].sheet, sheet->text(), std::move(*calculation)});
-            } else if (!editsOn(*form_, *sheet).empty() && !kNotCalculators.contains(table[i].sheet)) {
+            } else if (!editsOn(*form_, *sheet).empty() &&
+                       !kNotCalculators.contains(table[i].sheet)) {
                 undescribed_.push_back(std::string(table[i].sheet) + " \"" + sheet->text() + "\"");
             }
         }
@@ -77,7 +79,8 @@ protected:
         std::set<std::string> readOnly;
         for (const FieldDescription& field : page.calculation.fields) {
             auto* edit = dynamic_cast<Edit*>(form_->find(field.control));
-            if (edit && field.role != FieldRole::Input && edit->readOnly()) readOnly.insert(field.control);
+            if (edit && field.role != FieldRole::Input && edit->readOnly())
+                readOnly.insert(field.control);
         }
         for (std::size_t mode = 0; mode < page.calculation.modes.size(); ++mode) {
             const auto& results = page.calculation.modes[mode].results;
@@ -96,7 +99,8 @@ protected:
 };
 
 TEST_F(PageFieldsTest, EveryCalculatorPageDescribesEachEditFieldOnce) {
-    for (const std::string& page : undescribed_) ADD_FAILURE() << page << " has edit fields but no description";
+    for (const std::string& page : undescribed_)
+        ADD_FAILURE() << page << " has edit fields but no description";
     EXPECT_FALSE(described_.empty());
 
     std::size_t fields = 0;
@@ -113,14 +117,16 @@ TEST_F(PageFieldsTest, EveryCalculatorPageDescribesEachEditFieldOnce) {
             EXPECT_TRUE(std::isfinite(field.scale) && field.scale > 0) << field.control;
         }
         for (Edit* edit : editsOn(*form_, sheetOf(page)))
-            EXPECT_EQ(times[edit->name()], 1) << edit->name() << " described " << times[edit->name()] << " times";
+            EXPECT_EQ(times[edit->name()], 1)
+                << edit->name() << " described " << times[edit->name()] << " times";
         for (const auto& [name, count] : times) EXPECT_EQ(count, 1) << name << " described twice";
         fields += calculation.fields.size();
 
         ASSERT_FALSE(calculation.modes.empty());
         EXPECT_TRUE(calculation.evaluate) << "no calculation";
         for (std::size_t mode = 0; mode < calculation.modes.size(); ++mode) {
-            EXPECT_FALSE(calculation.modes[mode].results.empty()) << "mode " << mode << " computes nothing";
+            EXPECT_FALSE(calculation.modes[mode].results.empty())
+                << "mode " << mode << " computes nothing";
             for (const std::string& result : calculation.modes[mode].results) {
                 const FieldDescription* field = calculation.field(result);
                 ASSERT_NE(field, nullptr) << result << " is computed but not described";
@@ -132,7 +138,8 @@ TEST_F(PageFieldsTest, EveryCalculatorPageDescribesEachEditFieldOnce) {
             for (std::size_t mode = 0; mode < calculation.modes.size(); ++mode)
                 computedIn += calculation.computes(mode, field.control);
             if (field.role == FieldRole::Result) {
-                EXPECT_EQ(computedIn, calculation.modes.size()) << field.control << " is a result in every mode";
+                EXPECT_EQ(computedIn, calculation.modes.size())
+                    << field.control << " is a result in every mode";
             }
             if (field.role == FieldRole::Switchable) {
                 EXPECT_TRUE(computedIn > 0 && computedIn < calculation.modes.size())
@@ -141,7 +148,8 @@ TEST_F(PageFieldsTest, EveryCalculatorPageDescribesEachEditFieldOnce) {
         }
         EXPECT_TRUE(shownMode(page)) << "no mode matches the read-only fields shown";
     }
-    RecordProperty("described", std::to_string(described_.size()) + " pages, " + std::to_string(fields) + " fields");
+    RecordProperty("described", std::to_string(described_.size()) + " pages, " +
+                                    std::to_string(fields) + " fields");
 }
 
 // A shown text without the blanks a label pads it with.
@@ -161,7 +169,8 @@ double shownPrecision(const std::string& text, double shown) {
         exponent = std::stoi(text.substr(e + 1));
     }
     const auto comma = mantissa.find(',');
-    const int decimals = comma == std::string::npos ? 0 : static_cast<int>(mantissa.size() - comma - 1);
+    const int decimals =
+        comma == std::string::npos ? 0 : static_cast<int>(mantissa.size() - comma - 1);
     return 0.5 * std::pow(10.0, exponent - decimals) + 1e-12 * std::fabs(shown);
 }
 

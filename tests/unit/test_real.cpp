@@ -50,11 +50,16 @@ TEST(RealFailures, ThrowTheirKind) {
         {"-1/0", [&] { -one / zero; }, Kind::ZeroDivide},
         {"1/-0", [&] { one / Real(-0.0); }, Kind::ZeroDivide},
         {"1e-300/0", [&] { Real(1e-300) / zero; }, Kind::ZeroDivide},
-        {"x /= 0", [&] { Real x = 5.0; x /= zero; }, Kind::ZeroDivide},
+        {"x /= 0",
+         [&] {
+             Real x = 5.0;
+             x /= zero;
+         },
+         Kind::ZeroDivide},
         {"0/0", [&] { zero / zero; }, Kind::InvalidOp},
         {"inf-inf", [&] { infinity - infinity; }, Kind::InvalidOp},
         {"inf+(-inf)", [&] { infinity + (-infinity); }, Kind::InvalidOp},
-        {"0*inf", [&] { zero * infinity; }, Kind::InvalidOp},
+        {"0*inf", [&] { zero* infinity; }, Kind::InvalidOp},
         {"inf/inf", [&] { infinity / infinity; }, Kind::InvalidOp},
         {"NaN<1", [&] { (void)(notANumber < one); }, Kind::InvalidOp},
         {"1>NaN", [&] { (void)(one > notANumber); }, Kind::InvalidOp},
@@ -76,7 +81,12 @@ TEST(RealFailures, ThrowTheirKind) {
         {"1e308+1e308", [&] { big + big; }, Kind::Overflow},
         {"1e308/1e-10", [&] { big / 1e-10; }, Kind::Overflow},
         {"Sqr(1e200)", [&] { Sqr(1e200); }, Kind::Overflow},
-        {"x *= 10", [&] { Real x = big; x *= 10.0; }, Kind::Overflow},
+        {"x *= 10",
+         [&] {
+             Real x = big;
+             x *= 10.0;
+         },
+         Kind::Overflow},
     };
     for (const FailingCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -100,14 +100,29 @@ INSTANTIATE_TEST_SUITE_P(
         Known{"two equal in parallel", 5000, 12, 2, A::Parallel, {10000, 10000, 0}, 0},
         // 27+120 and 47+100 both make 147: the smaller values first.
         Known{"two in series", 147, 12, 2, A::Series, {27, 120, 0}, 0},
-        Known{"series before parallel on a tie: 150+1k5 = 3k3||3k3", 1650, 12, 2, A::Series,
-              {150, 1500, 0}, 0},
+        Known{"series before parallel on a tie: 150+1k5 = 3k3||3k3",
+              1650,
+              12,
+              2,
+              A::Series,
+              {150, 1500, 0},
+              0},
         // 1/1k5 + 1/1k5 + 1/33k = 45/33k = 3/2k2; it comes before 2k2||2k2||2k2.
         Known{"three in parallel", 2200.0 / 3, 6, 3, A::Parallel3, {1500, 1500, 33000}, 0},
         // Near misses: (150+6k8)||1k5 = 1233,73; 3k3||68k||1M5 = 3140,68.
-        Known{"(R1+R2)||R3 from E6", 1234, 6, 3, A::SeriesParallel, {150, 6800, 1500},
+        Known{"(R1+R2)||R3 from E6",
+              1234,
+              6,
+              3,
+              A::SeriesParallel,
+              {150, 6800, 1500},
               (6950.0 * 1500 / 8450 - 1234) / 1234},
-        Known{"3k3||68k||1M5 from E6", 3141.59, 6, 3, A::Parallel3, {3300, 68000, 1.5e6},
+        Known{"3k3||68k||1M5 from E6",
+              3141.59,
+              6,
+              3,
+              A::Parallel3,
+              {3300, 68000, 1.5e6},
               (1 / (1 / 3300.0 + 1 / 68000.0 + 1 / 1.5e6) - 3141.59) / 3141.59}));
 
 // The reference: every circuit of canonical values, all of them evaluated.
@@ -172,15 +187,16 @@ TEST_P(AgainstEveryCombination, SameTopTen) {
         EXPECT_EQ(fast[i].resistance, reference[i].resistance) << "place " << i;
         EXPECT_EQ(fast[i].errorKey, reference[i].errorKey) << "place " << i;
     }
-    if (HasFailure()) ADD_FAILURE() << "fast:\n" << describe(fast) << "every:\n" << describe(reference);
+    if (HasFailure())
+        ADD_FAILURE() << "fast:\n" << describe(fast) << "every:\n" << describe(reference);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Design, AgainstEveryCombination,
     ::testing::Values(Comparison{1, 12, 3}, Comparison{4700, 12, 3}, Comparison{123400, 12, 3},
                       Comparison{0.33, 12, 3}, Comparison{9.9e6, 12, 3}, Comparison{1, 24, 3},
-                      Comparison{4700, 24, 3}, Comparison{123400, 24, 3},
-                      Comparison{0.33, 24, 3}, Comparison{9.9e6, 24, 3},
+                      Comparison{4700, 24, 3}, Comparison{123400, 24, 3}, Comparison{0.33, 24, 3},
+                      Comparison{9.9e6, 24, 3},
                       // Targets no circuit hits exactly, so the ten carry
                       // different errors and every cut-off of the search counts.
                       Comparison{3141.59, 12, 3}, Comparison{27.1828, 24, 3},

@@ -59,8 +59,8 @@ TEST(ESeriesTable, TwoDigitSeriesHoldTheStandardValues) {
     const std::vector<double> e24 = {100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300,
                                      330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910};
     EXPECT_EQ(decadeNamed("E24"), e24);
-    EXPECT_EQ(decadeNamed("E12"), (std::vector<double>{100, 120, 150, 180, 220, 270, 330, 390,
-                                                        470, 560, 680, 820}));
+    EXPECT_EQ(decadeNamed("E12"),
+              (std::vector<double>{100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820}));
     EXPECT_EQ(decadeNamed("E6"), (std::vector<double>{100, 150, 220, 330, 470, 680}));
 }
 
@@ -103,17 +103,15 @@ TEST_P(NearestSeriesValue, FindsTheNearestLowerOnTies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, NearestSeriesValue,
-    ::testing::Values(NearestCase{"E192", 415, 417}, NearestCase{"E192", 416, 417},
-                      NearestCase{"E192", 417, 417}, NearestCase{"E192", 418, 417},
-                      NearestCase{"E192", 419, 417}, NearestCase{"E192", 414, 412},
-                      NearestCase{"E192", 420, 422}, NearestCase{"E6", 185, 150},
-                      NearestCase{"E6", 186, 220}, NearestCase{"E24", 100, 100},
-                      NearestCase{"E24", 220, 220},
-                      // Above the last value: the next decade's 1000 counts, ties stay low.
-                      NearestCase{"E24", 999, 1000}, NearestCase{"E24", 990, 1000},
-                      NearestCase{"E24", 955, 910}, NearestCase{"E24", 956, 1000},
-                      NearestCase{"E192", 994, 988}, NearestCase{"E192", 995, 1000},
-                      NearestCase{"E6", 840, 680}, NearestCase{"E6", 841, 1000}));
+    ::testing::Values(
+        NearestCase{"E192", 415, 417}, NearestCase{"E192", 416, 417}, NearestCase{"E192", 417, 417},
+        NearestCase{"E192", 418, 417}, NearestCase{"E192", 419, 417}, NearestCase{"E192", 414, 412},
+        NearestCase{"E192", 420, 422}, NearestCase{"E6", 185, 150}, NearestCase{"E6", 186, 220},
+        NearestCase{"E24", 100, 100}, NearestCase{"E24", 220, 220},
+        // Above the last value: the next decade's 1000 counts, ties stay low.
+        NearestCase{"E24", 999, 1000}, NearestCase{"E24", 990, 1000}, NearestCase{"E24", 955, 910},
+        NearestCase{"E24", 956, 1000}, NearestCase{"E192", 994, 988},
+        NearestCase{"E192", 995, 1000}, NearestCase{"E6", 840, 680}, NearestCase{"E6", 841, 1000}));
 
 TEST(NearestSeriesValueDistance, TruncatesTheDifferenceTowardZero) {
     // 160,5 is 60,5 from 100 and 59,5 from 220: truncated 60 and 59.
@@ -136,9 +134,9 @@ TEST_P(ResistanceText, UsesThePrefixOfItsThreshold) {
 INSTANTIATE_TEST_SUITE_P(Thresholds, ResistanceText,
                          ::testing::Values(TextCase{0.22, "0,22Ω"}, TextCase{999, "999Ω"},
                                            TextCase{1000, "1KΩ"}, TextCase{220000, "220KΩ"},
-                                           TextCase{999999, "999,999KΩ"},
-                                           TextCase{1e6, "1MΩ"}, TextCase{2220000, "2,22MΩ"},
-                                           TextCase{1e9, "1GΩ"}, TextCase{99e9, "99GΩ"}));
+                                           TextCase{999999, "999,999KΩ"}, TextCase{1e6, "1MΩ"},
+                                           TextCase{2220000, "2,22MΩ"}, TextCase{1e9, "1GΩ"},
+                                           TextCase{99e9, "99GΩ"}));
 
 class InductanceText : public ::testing::TestWithParam<TextCase> {};
 TEST_P(InductanceText, ReadsTheCodeInMicrohenries) {
@@ -155,14 +153,12 @@ class SeriesValueText : public ::testing::TestWithParam<TextCase> {};
 TEST_P(SeriesValueText, StepsUpOnlyFromTenThousandAndTenMillion) {
     EXPECT_EQ(seriesValueText("E24: ", GetParam().value), GetParam().expected);
 }
-INSTANTIATE_TEST_SUITE_P(Thresholds, SeriesValueText,
-                         ::testing::Values(TextCase{0.22, "E24: 0,22Ω"},
-                                           TextCase{1000, "E24: 1000Ω"},
-                                           TextCase{9999, "E24: 9999Ω"},
-                                           TextCase{10000, "E24: 10KΩ"},
-                                           TextCase{2200000, "E24: 2200KΩ"},
-                                           TextCase{1e7, "E24: 10MΩ"},
-                                           TextCase{1e11, "E24: 100000MΩ"}));
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, SeriesValueText,
+    ::testing::Values(TextCase{0.22, "E24: 0,22Ω"}, TextCase{1000, "E24: 1000Ω"},
+                      TextCase{9999, "E24: 9999Ω"}, TextCase{10000, "E24: 10KΩ"},
+                      TextCase{2200000, "E24: 2200KΩ"}, TextCase{1e7, "E24: 10MΩ"},
+                      TextCase{1e11, "E24: 100000MΩ"}));
 
 TEST(BandTexts, ToleranceCoefficientAndDigits) {
     EXPECT_EQ(toleranceText(5), "±5%");
@@ -208,26 +204,89 @@ TEST_P(DecodeResistor, GivesEveryText) {
 INSTANTIATE_TEST_SUITE_P(
     ColourCodes, DecodeResistor,
     ::testing::Values(
-        DecodeCase{"StartRedRedYellowGold", 4, {2, 2, 2, 1e4, 5, 100}, "E24", "220KΩ", "220mH ",
-                   "±5%", "-", "E24: 220KΩ"},
-        DecodeCase{"BrownBlackRedGold", 4, {1, 0, 2, 100, 5, 100}, "E24", "1KΩ", "1mH ", "±5%",
-                   "-", "E24: 1000Ω"},
-        DecodeCase{"FiveBands470", 5, {4, 7, 0, 1, 5, 100}, "E24", "470Ω", nullptr, "±5%", "-",
+        DecodeCase{"StartRedRedYellowGold",
+                   4,
+                   {2, 2, 2, 1e4, 5, 100},
+                   "E24",
+                   "220KΩ",
+                   "220mH ",
+                   "±5%",
+                   "-",
+                   "E24: 220KΩ"},
+        DecodeCase{"BrownBlackRedGold",
+                   4,
+                   {1, 0, 2, 100, 5, 100},
+                   "E24",
+                   "1KΩ",
+                   "1mH ",
+                   "±5%",
+                   "-",
+                   "E24: 1000Ω"},
+        DecodeCase{"FiveBands470",
+                   5,
+                   {4, 7, 0, 1, 5, 100},
+                   "E24",
+                   "470Ω",
+                   nullptr,
+                   "±5%",
+                   "-",
                    "E24: 470Ω"},
-        DecodeCase{"SilverMultiplier", 4, {2, 2, 2, 0.01, 5, 100}, "E24", "0,22Ω", "220nH",
-                   "±5%", "-", "E24: 0,22Ω"},
-        DecodeCase{"ThreeBands", 3, {2, 2, 2, 1e4, 20, 100}, "E24", "220KΩ", "220mH ", "±20%",
-                   "-", "E24: 220KΩ"},
-        DecodeCase{"SixBands", 6, {2, 2, 2, 1e4, 5, 100}, "E24", "2,22MΩ", nullptr, "±5%",
-                   "±100ppm/K", "E24: 2200KΩ"},
-        DecodeCase{"TieGoesLow", 5, {1, 8, 5, 1, 5, 100}, "E6", "185Ω", nullptr, "±5%", "-",
-                   "E6: 150Ω"},
-        DecodeCase{"AboveLastValueStepsIntoNextDecade", 5, {9, 9, 9, 1, 5, 100}, "E24", "999Ω",
-                   nullptr, "±5%", "-", "E24: 1000Ω"},
-        DecodeCase{"E192Exact", 5, {4, 1, 7, 1, 5, 100}, "E192", "417Ω", nullptr, "±5%", "-",
+        DecodeCase{"SilverMultiplier",
+                   4,
+                   {2, 2, 2, 0.01, 5, 100},
+                   "E24",
+                   "0,22Ω",
+                   "220nH",
+                   "±5%",
+                   "-",
+                   "E24: 0,22Ω"},
+        DecodeCase{"ThreeBands",
+                   3,
+                   {2, 2, 2, 1e4, 20, 100},
+                   "E24",
+                   "220KΩ",
+                   "220mH ",
+                   "±20%",
+                   "-",
+                   "E24: 220KΩ"},
+        DecodeCase{"SixBands",
+                   6,
+                   {2, 2, 2, 1e4, 5, 100},
+                   "E24",
+                   "2,22MΩ",
+                   nullptr,
+                   "±5%",
+                   "±100ppm/K",
+                   "E24: 2200KΩ"},
+        DecodeCase{
+            "TieGoesLow", 5, {1, 8, 5, 1, 5, 100}, "E6", "185Ω", nullptr, "±5%", "-", "E6: 150Ω"},
+        DecodeCase{"AboveLastValueStepsIntoNextDecade",
+                   5,
+                   {9, 9, 9, 1, 5, 100},
+                   "E24",
+                   "999Ω",
+                   nullptr,
+                   "±5%",
+                   "-",
+                   "E24: 1000Ω"},
+        DecodeCase{"E192Exact",
+                   5,
+                   {4, 1, 7, 1, 5, 100},
+                   "E192",
+                   "417Ω",
+                   nullptr,
+                   "±5%",
+                   "-",
                    "E192: 417Ω"},
-        DecodeCase{"LargestFourBandCode", 4, {9, 9, 9, 1e9, 5, 100}, "E24", "99GΩ", "99kH ",
-                   "±5%", "-", "E24: 100000MΩ"}),
+        DecodeCase{"LargestFourBandCode",
+                   4,
+                   {9, 9, 9, 1e9, 5, 100},
+                   "E24",
+                   "99GΩ",
+                   "99kH ",
+                   "±5%",
+                   "-",
+                   "E24: 100000MΩ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

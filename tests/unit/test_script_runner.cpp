@@ -3,10 +3,10 @@
 // handlers make every command observable.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,16 +41,15 @@ TEST_P(Tokenize, SplitsAtBlanksAndReadsQuotedEscapes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, Tokenize,
-    ::testing::Values(
-        TokenCase{"type Edit1 5", {"type", "Edit1", "5"}},
-        TokenCase{"  expect\tLabel1   \"V = 5\"  \r", {"expect", "Label1", "V = 5"}},
-        TokenCase{R"(x "a\"b\\c\n\r\t\b")", {"x", "a\"b\\c\n\r\t\b"}},
-        TokenCase{R"(x "\u0041\u00e9\u00A0")", {"x", "A\xC3\xA9\xC2\xA0"}},
-        TokenCase{R"(x "\u20AC" "\uD83D\uDE00")", {"x", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}},
-        TokenCase{R"(type Edit1 "")", {"type", "Edit1", ""}},
-        // Outside quotes a backslash is an ordinary character.
-        TokenCase{R"(x a\nb c"d)", {"x", "a\\nb", "c\"d"}},
-        TokenCase{"", {}}));
+    ::testing::Values(TokenCase{"type Edit1 5", {"type", "Edit1", "5"}},
+                      TokenCase{"  expect\tLabel1   \"V = 5\"  \r", {"expect", "Label1", "V = 5"}},
+                      TokenCase{R"(x "a\"b\\c\n\r\t\b")", {"x", "a\"b\\c\n\r\t\b"}},
+                      TokenCase{R"(x "\u0041\u00e9\u00A0")", {"x", "A\xC3\xA9\xC2\xA0"}},
+                      TokenCase{R"(x "\u20AC" "\uD83D\uDE00")",
+                                {"x", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}},
+                      TokenCase{R"(type Edit1 "")", {"type", "Edit1", ""}},
+                      // Outside quotes a backslash is an ordinary character.
+                      TokenCase{R"(x a\nb c"d)", {"x", "a\\nb", "c\"d"}}, TokenCase{"", {}}));
 
 TEST(RunnerTokens, RejectsMalformedQuotes) {
     for (const char* line : {R"(x "abc)", R"(x "a\q")", R"(x "\u12")", R"(x "\u12G4")",
@@ -84,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     Runner, FormatToken,
     ::testing::Values(FormatCase{"4,7", "4,7"},
                       FormatCase{"Elektronika|*.Tabulon\xC2\xA9", "Elektronika|*.Tabulon\xC2\xA9"},
-                      FormatCase{"", R"("")"},
-                      FormatCase{"R = 470", R"("R = 470")"},
+                      FormatCase{"", R"("")"}, FormatCase{"R = 470", R"("R = 470")"},
                       FormatCase{"a\"b\\c", R"("a\"b\\c")"},
                       FormatCase{"a\r\nb\tc\bd", R"("a\r\nb\tc\bd")"},
                       FormatCase{"50\xC2\xA0m", R"("50\u00A0m")"},
@@ -370,8 +368,7 @@ TEST(Runner, AMissingScriptOrWindowIsAFailure) {
         throw std::logic_error("duplicate control name Edit1");
     });
     EXPECT_EQ(tally.failed, 1);
-    EXPECT_EQ(broken.str(),
-              "t.vts: the window could not be built: duplicate control name Edit1\n");
+    EXPECT_EQ(broken.str(), "t.vts: the window could not be built: duplicate control name Edit1\n");
 }
 
 TEST(Runner, RunsAgainstTheMainWindow) {

@@ -20,11 +20,8 @@ namespace {
 using Cells = std::vector<std::string>;
 
 constexpr std::array<std::string_view, 5> kRows = {
-    R"(Typ,Rodzaj,"Rozkład końcówek",odp)",
-    R"(2SK184,JN,B2C," ")",
-    R"(BDX10,NPN,TO3,)",
-    R"(BDX10,NPN,T03,"MTW16N40E IRFP350")",
-    R"("TS 90/8",,2x9.6V-2x4.2A.)",
+    R"(Typ,Rodzaj,"Rozkład końcówek",odp)", R"(2SK184,JN,B2C," ")",         R"(BDX10,NPN,TO3,)",
+    R"(BDX10,NPN,T03,"MTW16N40E IRFP350")", R"("TS 90/8",,2x9.6V-2x4.2A.)",
 };
 
 class CatalogueTest : public ::testing::Test {

@@ -21,7 +21,8 @@ void PrintTo(const Request& r, std::ostream* out) {
 
 namespace {
 
-Request request(double ratio, int series, double minTotal, double maxTotal, bool twoPerLeg = false) {
+Request request(double ratio, int series, double minTotal, double maxTotal,
+                bool twoPerLeg = false) {
     Request r;
     r.ratio = ratio;
     r.series = series;
@@ -34,7 +35,7 @@ Request request(double ratio, int series, double minTotal, double maxTotal, bool
 struct KnownBest {
     const char* what;
     Request request;
-    double r1, r2;       // the best pair [Ω]
+    double r1, r2;        // the best pair [Ω]
     double errorPercent;  // its error, to 0,001 %
     double secondR1, secondR2;
 };
@@ -78,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                   39e3, 39e3},
         // R1 = 9·R2 exactly: 2,8·9 = 25,2 and 2,1·9 = 18,9 are E192 pairs
         // (E96 lacks 2,52 and 1,89); 10,1k·9 = 90,9k would total above 100k.
-        KnownBest{"ratio 0,1, E192", request(0.1, 192, 1e3, 1e5), 25.2e3, 2.8e3, 0, 18.9e3,
-                  2.1e3},
+        KnownBest{"ratio 0,1, E192", request(0.1, 192, 1e3, 1e5), 25.2e3, 2.8e3, 0, 18.9e3, 2.1e3},
         KnownBest{"ratio 0,1, E192 to 101k", request(0.1, 192, 1e3, 1.01e5), 90.9e3, 10.1e3, 0,
                   25.2e3, 2.8e3}));
 
@@ -96,11 +96,11 @@ TEST(SeriesDivider, TwoPerLegReachesWhatOnePartCannot) {
 
 TEST(SeriesDivider, Refuses) {
     const Request refused[] = {
-        request(0, 24, 1e3, 1e5),     request(1, 24, 1e3, 1e5),
-        request(-0.2, 24, 1e3, 1e5),  request(1.5, 24, 1e3, 1e5),
-        request(NAN, 24, 1e3, 1e5),   request(0.5, 24, 0, 1e5),
-        request(0.5, 24, 2e5, 1e5),   request(0.5, 24, 1e3, 1.01e6),
-        request(0.5, 24, 1e3, INFINITY), request(0.5, 7, 1e3, 1e5),
+        request(0, 24, 1e3, 1e5),         request(1, 24, 1e3, 1e5),
+        request(-0.2, 24, 1e3, 1e5),      request(1.5, 24, 1e3, 1e5),
+        request(NAN, 24, 1e3, 1e5),       request(0.5, 24, 0, 1e5),
+        request(0.5, 24, 2e5, 1e5),       request(0.5, 24, 1e3, 1.01e6),
+        request(0.5, 24, 1e3, INFINITY),  request(0.5, 7, 1e3, 1e5),
         request(0.5, 24, 1e-310, 1e-309),
     };
     for (const Request& r : refused) {
@@ -246,12 +246,11 @@ INSTANTIATE_TEST_SUITE_P(
     Design, AgainstBruteForce,
     ::testing::Values(request(5.0 / 12, 12, 1e3, 1e5), request(5.0 / 12, 24, 1e3, 1e5),
                       request(3.3 / 5, 12, 1e3, 1e5), request(0.5, 12, 1e3, 1e5),
-                      request(0.1, 24, 470, 4.7e3),
-                      request(0.9, 24, 1e3, 1e5), request(0.01, 24, 1e3, 1e6),
-                      request(1.0 / 3, 24, 2e3, 2e3), request(0.2718, 24, 10, 1e4),
-                      request(5.0 / 12, 12, 1e3, 1e4, true), request(3.3 / 12, 12, 1e3, 2e4, true),
-                      request(0.5, 12, 1e3, 1e4, true), request(0.7071, 24, 1e3, 1e4, true),
-                      request(0.05, 24, 1e3, 5e3, true)));
+                      request(0.1, 24, 470, 4.7e3), request(0.9, 24, 1e3, 1e5),
+                      request(0.01, 24, 1e3, 1e6), request(1.0 / 3, 24, 2e3, 2e3),
+                      request(0.2718, 24, 10, 1e4), request(5.0 / 12, 12, 1e3, 1e4, true),
+                      request(3.3 / 12, 12, 1e3, 2e4, true), request(0.5, 12, 1e3, 1e4, true),
+                      request(0.7071, 24, 1e3, 1e4, true), request(0.05, 24, 1e3, 5e3, true)));
 
 }  // namespace
 }  // namespace vt::series_divider

@@ -53,8 +53,7 @@ TEST(Eia96, EveryCodeReadsAsItsValue) {
             const auto read = readSmdCode(code);
             ASSERT_TRUE(read) << code;
             EXPECT_NEAR(read->ohms, expected, expected * 1e-12) << code;
-            EXPECT_EQ(read->kind.rfind("EIA-96: " + indexText(index) + " = ", 0), 0u)
-                << read->kind;
+            EXPECT_EQ(read->kind.rfind("EIA-96: " + indexText(index) + " = ", 0), 0u) << read->kind;
         }
     }
 }
@@ -73,10 +72,13 @@ TEST(Eia96, EveryE96ValueGetsItsCode) {
 }
 
 TEST(Eia96, CodesOnlyE96ValuesInItsRange) {
-    const struct { double ohms; const char* problem; } cases[] = {
-        {4700, "nie ma w E96"},  {4751, "nie ma w E96"},  {0, "nie ma w E96"},
-        {0.01, "poza zakresem EIA-96"}, {1e8, "poza zakresem EIA-96"},
-        {9.76e7 * 10, "poza zakresem EIA-96"},
+    const struct {
+        double ohms;
+        const char* problem;
+    } cases[] = {
+        {4700, "nie ma w E96"},        {4751, "nie ma w E96"},
+        {0, "nie ma w E96"},           {0.01, "poza zakresem EIA-96"},
+        {1e8, "poza zakresem EIA-96"}, {9.76e7 * 10, "poza zakresem EIA-96"},
     };
     for (const auto& c : cases) {
         const SmdCode code = eia96Code(c.ohms);
@@ -98,7 +100,10 @@ class DigitCodes : public ::testing::TestWithParam<DigitCase> {};
 
 TEST_P(DigitCodes, WrittenAndReadBack) {
     const DigitCase& c = GetParam();
-    const struct { int characters; const char* expected; } forms[] = {{3, c.three}, {4, c.four}};
+    const struct {
+        int characters;
+        const char* expected;
+    } forms[] = {{3, c.three}, {4, c.four}};
     for (const auto& [characters, expected] : forms) {
         const SmdCode code = digitCode(c.ohms, characters);
         EXPECT_EQ(code.code, expected) << c.ohms << " in " << characters;
@@ -137,9 +142,14 @@ TEST(DigitCodes, EveryTwoFigureValueRoundTrips) {
 }
 
 TEST(DigitCodes, RoundsToTheFiguresTheCodeHolds) {
-    const struct { double ohms; int characters; const char* code; double shown; } cases[] = {
-        {4750, 3, "482", 4800},  {4751, 4, "4751", 4750}, {4.75, 3, "4R8", 4.8},
-        {9.99, 3, "100", 10},    {0.047, 3, "R05", 0.05}, {0.0474, 4, "R047", 0.047},
+    const struct {
+        double ohms;
+        int characters;
+        const char* code;
+        double shown;
+    } cases[] = {
+        {4750, 3, "482", 4800},    {4751, 4, "4751", 4750}, {4.75, 3, "4R8", 4.8},
+        {9.99, 3, "100", 10},      {0.047, 3, "R05", 0.05}, {0.0474, 4, "R047", 0.047},
         {12345, 4, "1232", 12300},
     };
     for (const auto& c : cases) {
@@ -151,11 +161,13 @@ TEST(DigitCodes, RoundsToTheFiguresTheCodeHolds) {
 }
 
 TEST(DigitCodes, OutsideTheRangeHasNoCode) {
-    const struct { double ohms; int characters; const char* problem; } cases[] = {
-        {0.004, 3, "za mała: najmniej 0,01Ω"},
-        {0.0004, 4, "za mała: najmniej 0,001Ω"},
-        {1e11, 3, "za duża: najwięcej 99GΩ"},
-        {1e12, 4, "za duża: najwięcej 999GΩ"},
+    const struct {
+        double ohms;
+        int characters;
+        const char* problem;
+    } cases[] = {
+        {0.004, 3, "za mała: najmniej 0,01Ω"},   {0.0004, 4, "za mała: najmniej 0,001Ω"},
+        {1e11, 3, "za duża: najwięcej 99GΩ"},    {1e12, 4, "za duża: najwięcej 999GΩ"},
         {9.96e10, 3, "za duża: najwięcej 99GΩ"},  // rounds up to 100 GΩ
     };
     for (const auto& c : cases) {
@@ -167,7 +179,7 @@ TEST(DigitCodes, OutsideTheRangeHasNoCode) {
 
 struct Reading {
     const char* text;
-    double ohms;       // NAN: refused
+    double ohms;  // NAN: refused
     const char* kind;
 };
 
@@ -187,22 +199,22 @@ TEST_P(CodeReading, ReadsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Design, CodeReading,
-    ::testing::Values(
-        Reading{"472", 4700, "kod trzycyfrowy"}, Reading{"4702", 47000, "kod czterocyfrowy"},
-        Reading{"000", 0, "kod trzycyfrowy"},
-        Reading{"4R7", 4.7, "kod trzyznakowy, R w miejscu przecinka"},
-        Reading{"R47", 0.47, "kod trzyznakowy, R w miejscu przecinka"},
-        Reading{"0R22", 0.22, "kod czteroznakowy, R w miejscu przecinka"},
-        Reading{" r47 ", 0.47, "kod trzyznakowy, R w miejscu przecinka"},
-        Reading{"01C", 10000, "EIA-96: 01 = 100, C = ×100"},
-        Reading{"66x", 47.5, "EIA-96: 66 = 475, X = ×0,1"},
-        // Two digits and R is EIA-96 (R = ×0,01), never 47 Ω.
-        Reading{"47R", 3.01, "EIA-96: 47 = 301, R = ×0,01"},
-        Reading{"", NAN, ""}, Reading{"47", NAN, ""}, Reading{"47021", NAN, ""},
-        Reading{"4R7R", NAN, ""}, Reading{"RR1", NAN, ""}, Reading{"R", NAN, ""},
-        Reading{"00C", NAN, ""}, Reading{"97C", NAN, ""}, Reading{"01G", NAN, ""},
-        Reading{"97R", NAN, ""}, Reading{"4K7", NAN, ""}, Reading{"4,7", NAN, ""},
-        Reading{"-47", NAN, ""}, Reading{"4 7", NAN, ""}, Reading{"A01", NAN, ""}));
+    ::testing::Values(Reading{"472", 4700, "kod trzycyfrowy"},
+                      Reading{"4702", 47000, "kod czterocyfrowy"},
+                      Reading{"000", 0, "kod trzycyfrowy"},
+                      Reading{"4R7", 4.7, "kod trzyznakowy, R w miejscu przecinka"},
+                      Reading{"R47", 0.47, "kod trzyznakowy, R w miejscu przecinka"},
+                      Reading{"0R22", 0.22, "kod czteroznakowy, R w miejscu przecinka"},
+                      Reading{" r47 ", 0.47, "kod trzyznakowy, R w miejscu przecinka"},
+                      Reading{"01C", 10000, "EIA-96: 01 = 100, C = ×100"},
+                      Reading{"66x", 47.5, "EIA-96: 66 = 475, X = ×0,1"},
+                      // Two digits and R is EIA-96 (R = ×0,01), never 47 Ω.
+                      Reading{"47R", 3.01, "EIA-96: 47 = 301, R = ×0,01"}, Reading{"", NAN, ""},
+                      Reading{"47", NAN, ""}, Reading{"47021", NAN, ""}, Reading{"4R7R", NAN, ""},
+                      Reading{"RR1", NAN, ""}, Reading{"R", NAN, ""}, Reading{"00C", NAN, ""},
+                      Reading{"97C", NAN, ""}, Reading{"01G", NAN, ""}, Reading{"97R", NAN, ""},
+                      Reading{"4K7", NAN, ""}, Reading{"4,7", NAN, ""}, Reading{"-47", NAN, ""},
+                      Reading{"4 7", NAN, ""}, Reading{"A01", NAN, ""}));
 
 }  // namespace
 }  // namespace vt

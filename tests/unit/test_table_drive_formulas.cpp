@@ -64,21 +64,21 @@ TEST_P(MotorRequirement, TorqueAndPower) {
 
 INSTANTIATE_TEST_SUITE_P(
     Motor, MotorRequirement,
-    ::testing::Values(
-        Case{"defaults", [](motor::Drive&) {}, 0.4219130244634, 176.7305144144},
-        // Direct drive: the load is no longer divided by 4, the motor turns
-        // at 1000 rpm.
-        Case{"direct drive", [](motor::Drive& d) { d.ratio = 1; }, 1.3367286955615, 139.9819016606},
-        Case{"vertical axis", [](motor::Drive& d) { d.friction = 1; }, 0.6983950021659,
-             292.5430144144},
-        // Only the accelerated masses, no safety margin.
-        Case{"inertia only",
-             [](motor::Drive& d) {
-                 d.safety = 1;
-                 d.cuttingForce = 0;
-                 d.friction = 0;
-             },
-             0.0359546162451, 15.0606344344}));
+    ::testing::Values(Case{"defaults", [](motor::Drive&) {}, 0.4219130244634, 176.7305144144},
+                      // Direct drive: the load is no longer divided by 4, the motor turns
+                      // at 1000 rpm.
+                      Case{"direct drive", [](motor::Drive& d) { d.ratio = 1; }, 1.3367286955615,
+                           139.9819016606},
+                      Case{"vertical axis", [](motor::Drive& d) { d.friction = 1; },
+                           0.6983950021659, 292.5430144144},
+                      // Only the accelerated masses, no safety margin.
+                      Case{"inertia only",
+                           [](motor::Drive& d) {
+                               d.safety = 1;
+                               d.cuttingForce = 0;
+                               d.friction = 0;
+                           },
+                           0.0359546162451, 15.0606344344}));
 
 TEST(MotorFormulas, TheDefaultsShowTheFormsResults) {
     const motor::Requirement need = motor::requirement(defaults());

@@ -33,17 +33,16 @@ TEST_P(TeethForSpeed, CountAndToothWidth) {
     EXPECT_NEAR(count.tooth.value(), c.tooth, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tachometer, TeethForSpeed,
-    ::testing::Values(
-        // The page's start: a0 = π·200·24/800 = 6π, z = 200/18, 11 teeth.
-        Disc{12, 200, 800, 24, 200.0 / 18, 11, kPi * 200 / 33},
-        // Slow disc: the sensor's 12 mm is the narrowest tooth.
-        Disc{12, 200, 800, 1, kPi * 200 / 36, 17, kPi * 200 / 51},
-        // 3·ω above f: the sensor cannot keep up.
-        Disc{12, 200, 800, 300, 800.0 / 900, -1, -1},
-        // A disc too small for one sensor-wide tooth.
-        Disc{12, 10, 800, 24, kPi * 10 / 36, -1, -1}));
+INSTANTIATE_TEST_SUITE_P(Tachometer, TeethForSpeed,
+                         ::testing::Values(
+                             // The page's start: a0 = π·200·24/800 = 6π, z = 200/18, 11 teeth.
+                             Disc{12, 200, 800, 24, 200.0 / 18, 11, kPi * 200 / 33},
+                             // Slow disc: the sensor's 12 mm is the narrowest tooth.
+                             Disc{12, 200, 800, 1, kPi * 200 / 36, 17, kPi * 200 / 51},
+                             // 3·ω above f: the sensor cannot keep up.
+                             Disc{12, 200, 800, 300, 800.0 / 900, -1, -1},
+                             // A disc too small for one sensor-wide tooth.
+                             Disc{12, 10, 800, 24, kPi * 10 / 36, -1, -1}));
 
 TEST(TachometerFormulas, NoSensorFrequencyCannotBeDivided) {
     EXPECT_THROW(tachometer::teethForSpeed(tachometer::circumference(200), 12, 0, 24), ZeroDivide);
@@ -124,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The most teeth a pixel each: 139 on 417 pixels.
                       Rim{417, 139, everyPixelFrom0(139), 1},
                       // Narrower than a pixel, or none: nothing to draw.
-                      Rim{417, 140, {}, 0}, Rim{417, 4000000000000LL, {}, 0},
-                      Rim{417, 0, {}, 0}, Rim{417, -1, {}, 0}));
+                      Rim{417, 140, {}, 0}, Rim{417, 4000000000000LL, {}, 0}, Rim{417, 0, {}, 0},
+                      Rim{417, -1, {}, 0}));
 
 }  // namespace
 }  // namespace vt

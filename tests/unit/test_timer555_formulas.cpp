@@ -18,8 +18,7 @@ constexpr double kRelative = 1e-12;
 // `scale` is the size of the terms a result is the difference of: a small
 // RA worked out beside a large RB is only as exact as RB.
 void expectNear(Real actual, double expected, const std::string& what, double scale = 0) {
-    EXPECT_NEAR(actual.value(), expected, std::max(std::abs(expected), scale) * kRelative)
-        << what;
+    EXPECT_NEAR(actual.value(), expected, std::max(std::abs(expected), scale) * kRelative) << what;
 }
 
 TEST(Timer555Constants, AreTheLogarithmsToFullPrecision) {
@@ -74,8 +73,7 @@ TEST_P(AstableFormulas, EachQuantityFromTheOthers) {
     expectNear(a::rbForDuty(n.f(), n.c, n.duty()), n.rb, "RB from d", scale);
     expectNear(a::highTime(n.ra, n.rb, n.c), n.high(), "tH");
     // The low time is the discharge through RB alone.
-    expectNear(1 / n.f() - a::highTime(n.ra, n.rb, n.c).value(), std::log(2.0) * n.c * n.rb,
-               "tL");
+    expectNear(1 / n.f() - a::highTime(n.ra, n.rb, n.c).value(), std::log(2.0) * n.c * n.rb, "tL");
 }
 
 INSTANTIATE_TEST_SUITE_P(Timers, AstableFormulas,

@@ -125,10 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"package of both catalogues", withPackage("TO92"), {"J30", "SMALL", "ODD"}},
         FilterCase{"package nobody has", withPackage("TO5"), {}},
         // A limit equal to the rating is met; ODD's "45volt" never is.
-        FilterCase{"at least 45 V", withMinVoltage(45), {"N100", "P60", "NODATA", "SMALL", "POWER"}},
+        FilterCase{
+            "at least 45 V", withMinVoltage(45), {"N100", "P60", "NODATA", "SMALL", "POWER"}},
         FilterCase{"at least 60.5 V", withMinVoltage(60.5), {"N100", "NODATA"}},
-        FilterCase{"at least 0 V", withMinVoltage(0), {"N100", "P60", "NODATA", "J30", "SMALL", "POWER"}},
-        FilterCase{"at least 25 mA", withMinCurrent(0.025), {"N100", "P60", "J30", "SMALL", "POWER", "ODD"}},
+        FilterCase{
+            "at least 0 V", withMinVoltage(0), {"N100", "P60", "NODATA", "J30", "SMALL", "POWER"}},
+        FilterCase{"at least 25 mA",
+                   withMinCurrent(0.025),
+                   {"N100", "P60", "J30", "SMALL", "POWER", "ODD"}},
         FilterCase{"at least 15 A", withMinCurrent(15), {"N100", "POWER"}},
         // "1W?" cannot be read, so even a tiny minimum leaves ODD out.
         FilterCase{"at least 1 mW", withMinPower(0.001), {"N100", "P60", "J30", "SMALL", "POWER"}},

@@ -35,21 +35,24 @@ TEST_P(ValueReading, ReadsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Design, ValueReading,
-    ::testing::Values(
-        Reading{"4k7", R, 4700}, Reading{"4,7k", R, 4700}, Reading{"4.7K", R, 4700},
-        Reading{"220R", R, 220}, Reading{"1M5", R, 1.5e6}, Reading{"0R22", R, 0.22},
-        Reading{"R47", R, 0.47}, Reading{"10", R, 10}, Reading{" 33 ", R, 33},
-        Reading{"2G2", R, 2.2e9}, Reading{"100m", R, 0.1}, Reading{"4k7\xCE\xA9", R, 4700},
-        Reading{"100 ohm", R, 100}, Reading{",5k", R, 500},
-        Reading{"4n7", C, 4.7e-9}, Reading{"100n", C, 1e-7}, Reading{"4u7", C, 4.7e-6},
-        Reading{"4\xC2\xB5" "7", C, 4.7e-6}, Reading{"1p5", C, 1.5e-12}, Reading{"100nF", C, 1e-7},
-        Reading{"4n7F", C, 4.7e-9}, Reading{"0,1u", C, 1e-7}, Reading{"1F", C, 1},
-        // Refused: nothing, letters alone, two letters or points, signs,
-        // letters of the other quantity, exponents.
-        Reading{"", R, NAN}, Reading{"k", R, NAN}, Reading{"1k2k", R, NAN},
-        Reading{"4,7k5", R, NAN}, Reading{"1,2,3", R, NAN}, Reading{"-5", R, NAN},
-        Reading{"4n7", R, NAN}, Reading{"4k7", C, NAN}, Reading{"1e3", R, NAN},
-        Reading{"4 k7", R, NAN}, Reading{"9e999", R, NAN}));
+    ::testing::Values(Reading{"4k7", R, 4700}, Reading{"4,7k", R, 4700}, Reading{"4.7K", R, 4700},
+                      Reading{"220R", R, 220}, Reading{"1M5", R, 1.5e6}, Reading{"0R22", R, 0.22},
+                      Reading{"R47", R, 0.47}, Reading{"10", R, 10}, Reading{" 33 ", R, 33},
+                      Reading{"2G2", R, 2.2e9}, Reading{"100m", R, 0.1},
+                      Reading{"4k7\xCE\xA9", R, 4700}, Reading{"100 ohm", R, 100},
+                      Reading{",5k", R, 500}, Reading{"4n7", C, 4.7e-9}, Reading{"100n", C, 1e-7},
+                      Reading{"4u7", C, 4.7e-6},
+                      Reading{"4\xC2\xB5"
+                              "7",
+                              C, 4.7e-6},
+                      Reading{"1p5", C, 1.5e-12}, Reading{"100nF", C, 1e-7},
+                      Reading{"4n7F", C, 4.7e-9}, Reading{"0,1u", C, 1e-7}, Reading{"1F", C, 1},
+                      // Refused: nothing, letters alone, two letters or points, signs,
+                      // letters of the other quantity, exponents.
+                      Reading{"", R, NAN}, Reading{"k", R, NAN}, Reading{"1k2k", R, NAN},
+                      Reading{"4,7k5", R, NAN}, Reading{"1,2,3", R, NAN}, Reading{"-5", R, NAN},
+                      Reading{"4n7", R, NAN}, Reading{"4k7", C, NAN}, Reading{"1e3", R, NAN},
+                      Reading{"4 k7", R, NAN}, Reading{"9e999", R, NAN}));
 
 TEST(ValueText, ShownFormsReadBack) {
     struct Shown {
@@ -58,11 +61,20 @@ TEST(ValueText, ShownFormsReadBack) {
         const char* text;
         const char* code;
     } const cases[] = {
-        {4700, R, "4,7k\xCE\xA9", "4k7"},      {220, R, "220\xCE\xA9", "220R"},
-        {1.5e6, R, "1,5M\xCE\xA9", "1M5"},     {0.22, R, "0,22\xCE\xA9", "0R22"},
-        {4699.99999, R, "4,7k\xCE\xA9", "4k7"}, {999.99, R, "1k\xCE\xA9", "1k"},
-        {4.7e-9, C, "4,7nF", "4n7"},           {1e-7, C, "100nF", "100n"},
-        {4.7e-6, C, "4,7\xC2\xB5" "F", "4\xC2\xB5" "7"}, {1.5e-12, C, "1,5pF", "1p5"},
+        {4700, R, "4,7k\xCE\xA9", "4k7"},
+        {220, R, "220\xCE\xA9", "220R"},
+        {1.5e6, R, "1,5M\xCE\xA9", "1M5"},
+        {0.22, R, "0,22\xCE\xA9", "0R22"},
+        {4699.99999, R, "4,7k\xCE\xA9", "4k7"},
+        {999.99, R, "1k\xCE\xA9", "1k"},
+        {4.7e-9, C, "4,7nF", "4n7"},
+        {1e-7, C, "100nF", "100n"},
+        {4.7e-6, C,
+         "4,7\xC2\xB5"
+         "F",
+         "4\xC2\xB5"
+         "7"},
+        {1.5e-12, C, "1,5pF", "1p5"},
     };
     for (const Shown& c : cases) {
         EXPECT_EQ(formatValue(c.value, c.quantity), c.text);
@@ -86,8 +98,8 @@ TEST(SeriesValues, DecadesAndNearestValues) {
     EXPECT_EQ(e12.back(), 100);
     EXPECT_TRUE(seriesValuesBetween(12, 0, 100).empty());
 
-    EXPECT_EQ(nearestSeriesValue(12, 9.7), 10);       // rounds into the next decade
-    EXPECT_EQ(nearestSeriesValue(96, 4700), 4750);    // 4,64k is 1,3 % off, 4,75k 1,1 %
+    EXPECT_EQ(nearestSeriesValue(12, 9.7), 10);     // rounds into the next decade
+    EXPECT_EQ(nearestSeriesValue(96, 4700), 4750);  // 4,64k is 1,3 % off, 4,75k 1,1 %
     EXPECT_DOUBLE_EQ(nearestSeriesValue(24, 0.051), 0.051);
     EXPECT_EQ(nearestSeriesValue(6, 1e6), 1e6);
     EXPECT_EQ(nearestSeriesValue(12, 0.00099), 0.001);  // the decade below rounds up
