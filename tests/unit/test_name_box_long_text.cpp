@@ -1,9 +1,10 @@
 // A catalogue name box typed into for a long time, as a script's `keys` line
 // can: 200 000 keys, most of them past every name, then Backspaces all the way
 // back to a completion. The box must end where the rules say, and no key may
-// cost more because the text has grown. The time limit is a hang guard, not a
-// speed measure: the run takes well under a second in a plain build, while
-// typing that walks the whole text at every key needs minutes.
+// cost more because the text has grown. The time limit, a minute, is a hang
+// guard, not a speed measure: the run takes about a second in a plain build
+// and about ten under the sanitizers, while typing that walks the whole text
+// at every key gets through about half of the first 200 000 keys in it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,7 +22,7 @@ namespace {
 
 constexpr size_t kKeys = 200000;
 constexpr size_t kKeysPerLine = 10000;
-constexpr auto kTimeLimit = std::chrono::seconds(10);
+constexpr auto kTimeLimit = std::chrono::seconds(60);
 
 // KEYS, split into lines of kKeysPerLine keys each.
 std::vector<std::string> inLines(const std::string& keys) {
