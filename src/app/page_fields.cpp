@@ -22,6 +22,10 @@ const std::string& FieldValues::text(std::string_view control) const {
     return entry(texts, control);
 }
 
+const std::vector<double>& FieldValues::list(std::string_view control) const {
+    return entry(lists, control);
+}
+
 const FieldDescription* PageCalculation::field(std::string_view control) const {
     const auto found = std::find_if(fields.begin(), fields.end(), [&](const FieldDescription& f) {
         return f.control == control;

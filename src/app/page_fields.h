@@ -64,17 +64,24 @@ struct FieldDescription {
     std::string unit;   // as the page shows it: "µF", "kΩ", "%"; empty for none
     double scale = 1;   // the SI value of one shown unit: µF → 1e-6
     std::string label;  // the page's own label beside the field
+    // A column of a table instead of one field: each data row below the
+    // table's header rows holds one value, as many as the user has entered.
+    int column = -1;
+
+    bool isList() const { return column >= 0; }
 };
 
-// Values keyed by control name: numbers in SI units, and the texts of the
-// fields whose quantity is Text.
+// Values keyed by control name: numbers in SI units, the texts of the
+// fields whose quantity is Text, and the values of table columns.
 struct FieldValues {
     std::map<std::string, double, std::less<>> numbers;
     std::map<std::string, std::string, std::less<>> texts;
+    std::map<std::string, std::vector<double>, std::less<>> lists = {};
 
     // The number of CONTROL; a missing one is a programming error.
     double number(std::string_view control) const;
     const std::string& text(std::string_view control) const;
+    const std::vector<double>& list(std::string_view control) const;
 };
 
 // One way the page computes: the fields it computes, all others described

@@ -1,5 +1,7 @@
 #include "circuits/rc_page.h"
 
+#include <span>
+#include <string>
 #include <vector>
 
 #include "app/calculator.h"
@@ -13,6 +15,19 @@ namespace {
 constexpr int kNumberCol = 0, kValueCol = 1;
 constexpr const char* kNewValue = "470";
 constexpr int kFormulaLeft = 14, kResultLeft = 154;
+
+// The four result texts, in the order parallel R, parallel C, series R,
+// series C: the sum is the series R and the parallel C, the reciprocal of
+// the sum of reciprocals the other two.
+struct RcTexts {
+    std::string parallelR, parallelC, seriesR, seriesC;
+};
+
+RcTexts resultTexts(std::span<const Real> values) {
+    const std::string sum = roundedText(3, rc::series(values));
+    const std::string reciprocal = roundedText(3, rc::parallel(values));
+    return {"R = " + reciprocal, "C = " + sum, "R = " + sum, "C = " + reciprocal};
+}
 
 }  // namespace
 
@@ -72,14 +87,40 @@ void RcPage::But_polaczenie_rkClick() {
     calculate(*marker_, [this] {
         std::vector<Real> values;
         for (int r = 1; r < values_->rowCount(); ++r) values.push_back(valueAt(r));
-        const Real sum = rc::series(values);
-        const Real reciprocalOfSum = rc::parallel(values);
-        // Written only once both are known: a bad cell keeps all four.
-        parallelR_->setText("R = " + roundedText(3, reciprocalOfSum));
-        parallelC_->setText("C = " + roundedText(3, sum));
-        seriesR_->setText("R = " + roundedText(3, sum));
-        seriesC_->setText("C = " + roundedText(3, reciprocalOfSum));
+        // Written only once all are known: a bad cell keeps all four.
+        const RcTexts texts = resultTexts(values);
+        parallelR_->setText(texts.parallelR);
+        parallelC_->setText(texts.parallelC);
+        seriesR_->setText(texts.seriesR);
+        seriesC_->setText(texts.seriesC);
     });
+}
+
+std::optional<PageCalculation> RcPage::describe() const {
+    PageCalculation calculation;
+    FieldDescription values{"sgrk", FieldRole::Input, Quantity::Dimensionless, "", 1, "wartość"};
+    values.column = kValueCol;
+    calculation.fields = {
+        values,
+        {"Label95", FieldRole::Result, Quantity::Text, "", 1, "1/R=1/R1+1/R2+...+1/Rn"},
+        {"Label272", FieldRole::Result, Quantity::Text, "", 1, "C=C1+C2+...+Cn"},
+        {"Label269", FieldRole::Result, Quantity::Text, "", 1, "R=R1+R2+...+Rn"},
+        {"Label276", FieldRole::Result, Quantity::Text, "", 1, "1/C=1/C1+1/C2+...+1/Cn"},
+    };
+    calculation.modes = {
+        {"R i C równolegle i szeregowo", {"Label95", "Label272", "Label269", "Label276"}}};
+    calculation.evaluate = [](const FieldValues& in, std::size_t) {
+        const std::vector<double>& numbers = in.list("sgrk");
+        const std::vector<Real> values(numbers.begin(), numbers.end());
+        const RcTexts texts = resultTexts(values);
+        FieldValues out;
+        out.texts["Label95"] = texts.parallelR;
+        out.texts["Label272"] = texts.parallelC;
+        out.texts["Label269"] = texts.seriesR;
+        out.texts["Label276"] = texts.seriesC;
+        return out;
+    };
+    return calculation;
 }
 
 void RcPage::sgrkSetEditText(int, int, const std::string&) { But_polaczenie_rkClick(); }

@@ -3,9 +3,8 @@
 // capacitances (the parallel R and the series C share one formula, and so do
 // the series R and the parallel C).
 //
-// The page describes nothing (describe() stays empty): it has no edit field,
-// and its inputs are the grid's rows, any number of them, which no field
-// description holds; the grid control has no text of its own to carry them.
+// Its one input is the table's value column, described as a list: every data
+// row one value, as many as the user has entered.
 #pragma once
 
 #include <string>
@@ -21,6 +20,8 @@ public:
 
     // Start-up: the first row number, the header text and the first value.
     void seedGrid();
+
+    std::optional<PageCalculation> describe() const override;
 
 private:
     void But_polaczenie_rkClick();

@@ -51,6 +51,7 @@ struct Circuit {
     const char* sheet;
     std::map<std::string, double> numbers;
     std::map<std::string, std::string> texts;
+    std::map<std::string, std::vector<double>, std::less<>> lists = {};
 };
 
 void PrintTo(const Circuit& circuit, std::ostream* out) { *out << circuit.sheet; }
@@ -62,7 +63,9 @@ TEST_P(CircuitDescription, EveryModeGivesBackWhatItComputes) {
     CircuitWindow window;
     const PageCalculation calculation = window.describe(circuit.sheet);
     for (const FieldDescription& field : calculation.fields) {
-        if (field.quantity == Quantity::Text)
+        if (field.isList())
+            ASSERT_TRUE(circuit.lists.contains(field.control)) << field.control;
+        else if (field.quantity == Quantity::Text)
             ASSERT_TRUE(circuit.texts.contains(field.control)) << field.control;
         else
             ASSERT_TRUE(circuit.numbers.contains(field.control)) << field.control;
@@ -70,6 +73,7 @@ TEST_P(CircuitDescription, EveryModeGivesBackWhatItComputes) {
     for (std::size_t mode = 0; mode < calculation.modes.size(); ++mode) {
         SCOPED_TRACE(calculation.modes[mode].name);
         FieldValues inputs;
+        inputs.lists = circuit.lists;
         for (const auto& [control, value] : circuit.numbers)
             if (!calculation.computes(mode, control)) inputs.numbers[control] = value;
         const FieldValues results = calculation.evaluate(inputs, mode);
@@ -93,6 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
         Circuit{
             "TabSheet27", {{"Edit7", 12}, {"Edit1", 6}, {"Edit6", 10000}, {"Edit8", 10000}}, {}},
         // Rx balances the bridge, so U2 rounds to nothing.
+        // The same numbers read as resistances and as capacitances.
+        Circuit{"TabSheet26",
+                {},
+                {{"Label95", "R = 2,4"},
+                 {"Label272", "C = 10"},
+                 {"Label269", "R = 10"},
+                 {"Label276", "C = 2,4"}},
+                {{"sgrk", {4, 6}}}},
+        Circuit{"TabSheet26",
+                {},
+                {{"Label95", "R = 470"},
+                 {"Label272", "C = 470"},
+                 {"Label269", "R = 470"},
+                 {"Label276", "C = 470"}},
+                {{"sgrk", {470}}}},
         Circuit{"TabSheet28",
                 {{"Edit14", 12}, {"Edit15", 2000}, {"Edit17", 1000}, {"Edit18", 4000}},
                 {{"Label149", "Rx = 500"}, {"Label148", "U2 = 0"}}},
@@ -262,6 +281,7 @@ struct Impossible {
     const char* sheet;
     std::size_t mode;
     std::map<std::string, double, std::less<>> inputs;
+    std::map<std::string, std::vector<double>, std::less<>> lists = {};
 };
 
 void PrintTo(const Impossible& row, std::ostream* out) {
@@ -276,6 +296,7 @@ TEST_P(CircuitFailures, Throw) {
     const PageCalculation calculation = window.describe(row.sheet);
     FieldValues inputs;
     inputs.numbers = row.inputs;
+    inputs.lists = row.lists;
     EXPECT_THROW(calculation.evaluate(inputs, row.mode), Failure);
 }
 
@@ -284,6 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // V1 = V2 leaves nothing across R1.
         Impossible{"TabSheet27", 0, {{"Edit7", 5}, {"Edit1", 5}, {"Edit6", 1000}}},
+        // An emptied table, and reciprocals that cancel.
+        Impossible{"TabSheet26", 0, {}, {{"sgrk", {}}}},
+        Impossible{"TabSheet26", 0, {}, {{"sgrk", {2, -2}}}},
         Impossible{"TabSheet28", 0, {{"Edit14", 12}, {"Edit15", 1}, {"Edit17", 1}, {"Edit18", 0}}},
         Impossible{"TabSheet29", 2, {{"Edit4", 5}, {"Edit3", 2}, {"Edit5", 0}}},
         Impossible{"TabSheet59", 0, {{"Edit80", 12}, {"Edit81", 0}, {"Edit82", 100}}},

@@ -186,6 +186,15 @@ TEST_F(PageFieldsTest, EveryPageEvaluatesToWhatItShows) {
         FieldValues inputs;
         for (const FieldDescription& field : calculation.fields) {
             if (calculation.computes(*mode, field.control)) continue;
+            if (field.isList()) {
+                auto* grid = dynamic_cast<StringGrid*>(form_->find(field.control));
+                ASSERT_NE(grid, nullptr) << field.control << " is a list but not a table";
+                const int row = grid->fixedRows();
+                const std::string text = grid->cell(field.column, row);
+                ASSERT_TRUE(user::editCell(*grid, field.column, row, " " + text));
+                ASSERT_TRUE(user::editCell(*grid, field.column, row, text));
+                continue;
+            }
             auto* edit = dynamic_cast<Edit*>(form_->find(field.control));
             if (!edit) continue;
             const std::string text = edit->text();
@@ -194,6 +203,13 @@ TEST_F(PageFieldsTest, EveryPageEvaluatesToWhatItShows) {
         }
         for (const FieldDescription& field : calculation.fields) {
             if (calculation.computes(*mode, field.control)) continue;
+            if (field.isList()) {
+                const auto& grid = static_cast<const StringGrid&>(*form_->find(field.control));
+                std::vector<double>& values = inputs.lists[field.control];
+                for (int row = grid.fixedRows(); row < grid.rowCount(); ++row)
+                    values.push_back(StrToFloat(grid.cell(field.column, row)) * field.scale);
+                continue;
+            }
             const std::string text = form_->find(field.control)->text();
             if (field.quantity == Quantity::Text)
                 inputs.texts[field.control] = text;
