@@ -30,7 +30,12 @@ void Page::resetSelectors() {
 
 Edit& Page::inputField(const std::string& name, Rect bounds, const std::string& text,
                        const std::string& hint) {
-    Edit& field = add<Edit>(name, bounds);
+    return inputField(sheet_, name, bounds, text, hint);
+}
+
+Edit& Page::inputField(Control& parent, const std::string& name, Rect bounds,
+                       const std::string& text, const std::string& hint) {
+    Edit& field = addInside<Edit>(parent, name, bounds);
     field.setText(text);
     field.setHint(hint);
     setComputed(field, false);

@@ -126,6 +126,9 @@ protected:
     // An input field: white and editable.
     Edit& inputField(const std::string& name, Rect bounds, const std::string& text,
                      const std::string& hint = {});
+    // The same inside another control of the page (a panel, a scroll box).
+    Edit& inputField(Control& parent, const std::string& name, Rect bounds, const std::string& text,
+                     const std::string& hint = {});
     // A result field: yellow and read-only.
     Edit& resultField(const std::string& name, Rect bounds, const std::string& text,
                       const std::string& hint = {});

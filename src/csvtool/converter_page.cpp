@@ -75,23 +75,17 @@ int ConverterPage::buildSettings(Panel& options) {
     status_->setColor(clMoneyGreen);
     status_->setText("OK");
 
-    auto field = [&](const char* name, Rect bounds, const char* text) {
-        Edit& edit = addInside<Edit>(options, name, bounds);
-        edit.setText(text);
-        return &edit;
-    };
-
     int y = 29;
     label(options, {}, 2, y + 3, "Delimiter:");
-    delimiter_ = field("Edit78", {56, y, 24, kFieldHeight}, ",");
+    delimiter_ = &inputField(options, "Edit78", {56, y, 24, kFieldHeight}, ",");
     label(options, {}, 96, y + 3, "Separator tekstu:");
-    Edit* quote = field("Edit77", {190, y, 24, kFieldHeight}, "\"");
-    quote->setColor(clBtnFace);
-    quote->setReadOnly(true);
+    Edit& quote = inputField(options, "Edit77", {190, y, 24, kFieldHeight}, "\"");
+    quote.setColor(clBtnFace);
+    quote.setReadOnly(true);
 
     y += kRowHeight + 1;
     label(options, {}, 2, y + 3, "Ilość kolumn:");
-    columns_ = field("Edit76", {76, y, 40, kFieldHeight}, "10");
+    columns_ = &inputField(options, "Edit76", {76, y, 40, kFieldHeight}, "10");
     columns_->onChange = [this] {
         // The arrows step from the number the user typed, as the field's
         // buddy control would.
@@ -112,7 +106,7 @@ int ConverterPage::buildSettings(Panel& options) {
 
     y += 14;
     label(options, {}, 2, y + 3, "Nazwa StringGrida:");
-    gridName_ = field("Edit79", {106, y, 130, kFieldHeight}, "sg");
+    gridName_ = &inputField(options, "Edit79", {106, y, 130, kFieldHeight}, "sg");
 
     y += kRowHeight + 1;
     byRows_ =
