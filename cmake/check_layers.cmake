@@ -1,5 +1,5 @@
 # Checks that includes point only downwards through the layers of the source
-# tree: controls <- app <- pages <- window, with the Qt view and the script
+# tree: controls <- app <- pages <- window <- workbench, with the Qt view and the script
 # runner on top. Run as `cmake -DSOURCE_DIR=<repo>/src -P check_layers.cmake`;
 # fails with the list of offending lines.
 set(layer_controls 0)
@@ -8,8 +8,9 @@ foreach(pages resistor circuits timers displaycodes catalog mechanics csvtool re
   set(layer_${pages} 2)
 endforeach()
 set(layer_window 3)
-set(layer_qtview 4)
-set(layer_script 4)
+set(layer_workbench 4)
+set(layer_qtview 5)
+set(layer_script 5)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(problems "")
@@ -32,5 +33,5 @@ foreach(source ${sources})
 endforeach()
 if(problems)
   message(FATAL_ERROR "Includes must point to the same or a lower layer "
-                      "(controls <- app <- pages <- window <- qtview, script):${problems}")
+                      "(controls <- app <- pages <- window <- workbench <- qtview, script):${problems}")
 endif()
