@@ -365,6 +365,13 @@ protected:
         return *found;
     }
 
+    // The control whose focus the window asked the view for since the last
+    // look, by name; empty for none.
+    std::string focused() const {
+        const Control* control = window_->takeFocusRequest();
+        return control ? control->name() : std::string();
+    }
+
     PageControl& notebook(const std::string& name) const { return window_->get<PageControl>(name); }
 
     ScriptedServices services_;
@@ -390,9 +397,7 @@ TEST_P(OpeningPages, EveryNotebookOnTheWayShowsItAndTheFirstFieldHasTheFocus) {
     openEntry(*window_, entry(c.title));
 
     for (const auto& [name, index] : c.tabs) EXPECT_EQ(notebook(name).activeIndex(), index) << name;
-    const Control* focus = window_->takeFocusRequest();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->name(), c.focus);
+    EXPECT_EQ(focused(), c.focus);
     EXPECT_TRUE(services_.boxes.empty()) << services_.boxes[0].text;
 }
 
@@ -419,9 +424,7 @@ TEST_F(Opening, TheFirstFieldSkipsTheFieldsThePageComputes) {
     ASSERT_TRUE(window_->get<Edit>("Edit27").readOnly());
     window_->takeFocusRequest();
     openEntry(*window_, entry("Zasilacz na LM317"));
-    const Control* focus = window_->takeFocusRequest();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->name(), "Edit28");
+    EXPECT_EQ(focused(), "Edit28");
 }
 
 struct PartCase {
@@ -449,9 +452,7 @@ TEST_P(OpeningNameBoxParts, ChoosesTheTypeAsTheUserWouldAndTheRecordShowsIt) {
     EXPECT_EQ(box.text(), part.part);
     // The record grid's value column follows the choice: its first row is the type.
     EXPECT_EQ(window_->get<StringGrid>(c.record).cell(1, 0), part.part);
-    const Control* focus = window_->takeFocusRequest();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->name(), c.nameBox);
+    EXPECT_EQ(focused(), c.nameBox);
     EXPECT_TRUE(services_.boxes.empty()) << services_.boxes[0].text;
 }
 
@@ -470,9 +471,7 @@ TEST_F(Opening, ChoosesTheLastTypeOfEachTransformerList) {
         const auto& box = window_->get<ComboBox>(list);
         EXPECT_EQ(box.itemIndex(), static_cast<int>(box.items().size()) - 1) << list;
         EXPECT_EQ(box.text(), last->part);
-        const Control* focus = window_->takeFocusRequest();
-        ASSERT_NE(focus, nullptr);
-        EXPECT_EQ(focus->name(), list);
+        EXPECT_EQ(focused(), list);
     }
 }
 
@@ -497,9 +496,7 @@ TEST_P(OpeningTableParts, MovesTheTableToTheTypesRow) {
     if (c.description) {
         EXPECT_EQ(window_->get<Label>("Label507").text(), c.description);
     }
-    const Control* focus = window_->takeFocusRequest();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->name(), c.table);
+    EXPECT_EQ(focused(), c.table);
     const auto& shelf = notebook("PageControl4");
     EXPECT_EQ(shelf.sheets().at(static_cast<std::size_t>(shelf.activeIndex()))->name(), part.sheet);
 }
