@@ -30,8 +30,9 @@ struct FinderEntry {
     std::string part;   // the catalogue type to choose; empty for a page
     std::string list;   // the name box or table the part is chosen in
     int item = -1;      // the part's place there: the name box item or the table row
-    // What is matched, the entry's name first: a page's caption, heading and
-    // keywords; a part's type. The name ranks above the other words.
+    // What is matched, the entry's name first: a page's caption, heading,
+    // keywords and the captions of the tabs on its way ("Filtry"); a part's
+    // type. The name ranks above the other words.
     std::vector<std::string> words;
 
     bool isPart() const { return !part.empty(); }
@@ -52,12 +53,18 @@ struct FinderMatch {
 std::vector<FinderMatch> findMatches(std::span<const FinderEntry> entries, std::string_view query,
                                      std::size_t limit);
 
-// Every page and every catalogue type of WINDOW, pages first.
+// Every page of WINDOW in the order of its tabs, then every type of every
+// catalogue as its name box or table lists it now (a type on two rows once).
+// Built again when a catalogue's lists change.
 std::vector<FinderEntry> finderEntries(const Form1& window);
 
 // Shows what ENTRY names as the user would reach it: every notebook on the
-// way switches to it, a part is chosen in its catalogue, and the focus goes
-// to the page's first input field (or its name box).
+// way switches to it (user tab changes), a part is chosen in its name box or
+// table (a user choice, so the record shows it) and asks for the focus; a
+// page asks the focus for its first field the user can type into (a
+// catalogue page: its name box; a page without fields: its first control
+// that takes the focus, else its notebook's tab row). The view takes the
+// request with Form::takeFocusRequest().
 void openEntry(Form1& window, const FinderEntry& entry);
 
 }  // namespace vt::workbench
