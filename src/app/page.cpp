@@ -72,6 +72,7 @@ Label& Page::fixedLabel(const std::string& name, Rect bounds, const std::string&
 Label& Page::heading(int x, int y, const std::string& text) {
     Label& caption = label({}, x, y, text);
     restyle(caption, FontChange().bold());
+    if (heading_.empty()) heading_ = text;
     return caption;
 }
 

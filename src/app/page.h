@@ -23,6 +23,8 @@
 // - A calculator page describes its fields and offers its calculation as one
 //   call over SI values (describe(), app/page_fields.h), built on the same
 //   formulas its handlers call.
+// - A catalogue page names the lists where the user picks a part type
+//   (partLists()), so that the finder can offer every type and choose it.
 #pragma once
 
 #include <functional>
@@ -105,6 +107,15 @@ public:
     // shows now is the one whose results are the described fields that are
     // read-only now.
     virtual std::optional<PageCalculation> describe() const { return std::nullopt; }
+
+    // Where a catalogue page's user picks a part type: its name boxes (their
+    // items are the types) and its tables (the first cell of every row below
+    // the titles), in the order they stand on the page; nothing for the other
+    // pages.
+    virtual std::vector<Control*> partLists() const { return {}; }
+
+    // The text of the page's first heading(); empty when it has none.
+    const std::string& headingText() const { return heading_; }
 
 protected:
     Page(Form& window, Control& sheet);
@@ -189,6 +200,7 @@ private:
     Form& window_;
     Control& sheet_;
     std::vector<std::unique_ptr<ParameterSelector>> selectors_;
+    std::string heading_;
 };
 
 }  // namespace vt

@@ -30,6 +30,8 @@ BipolarPage::BipolarPage(Form& window, Control& sheet) : CataloguePage(window, s
 
 void BipolarPage::But_wstaw_tr_bipClick(StringList& sharedList) { bipolars_->fill(sharedList); }
 
+std::vector<Control*> BipolarPage::partLists() const { return {&bipolars_->nameBox()}; }
+
 void BipolarPage::cbtr_bipChange() { bipolars_->showSelected(); }
 
 }  // namespace vt

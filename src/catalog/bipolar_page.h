@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/string_list.h"
 #include "catalog/catalogue_page.h"
@@ -14,6 +15,8 @@ namespace vt {
 class BipolarPage : public CataloguePage {
 public:
     BipolarPage(Form& window, Control& sheet);
+
+    std::vector<Control*> partLists() const override;
 
     // Start-up: fills the catalogue through the window's scratch list.
     void But_wstaw_tr_bipClick(StringList& sharedList);

@@ -43,6 +43,8 @@ void DiodePage::But_diodyClick() {
     showDescription();
 }
 
+std::vector<Control*> DiodePage::partLists() const { return {diodes_}; }
+
 void DiodePage::showDescription() {
     description_->setText(diodes_->cell(kDescriptionCol, diodes_->row()));
 }

@@ -3,6 +3,8 @@
 // diode symbol and five common packages.
 #pragma once
 
+#include <vector>
+
 #include "app/page.h"
 
 namespace vt {
@@ -10,6 +12,8 @@ namespace vt {
 class DiodePage : public Page {
 public:
     DiodePage(Form& window, Control& sheet);
+
+    std::vector<Control*> partLists() const override;
 
     // Start-up: the table from its texts, the description column hidden.
     void But_diodyClick();

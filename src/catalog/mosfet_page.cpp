@@ -67,6 +67,8 @@ MosfetPage::MosfetPage(Form& window, Control& sheet) : CataloguePage(window, she
 
 void MosfetPage::But_wstaw_tr_mosClick(StringList& sharedList) { mosfets_->fill(sharedList); }
 
+std::vector<Control*> MosfetPage::partLists() const { return {&mosfets_->nameBox()}; }
+
 void MosfetPage::cbtr_mosChange() { mosfets_->showSelected(); }
 
 void MosfetPage::ScrollBox1Click() { pinLayouts_->setFocus(); }

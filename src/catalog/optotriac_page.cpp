@@ -66,6 +66,8 @@ OptotriacPage::OptotriacPage(Form& window, Control& sheet) : Page(window, sheet)
     fill.onClick = [this] { But_wstaw_diakiClick(); };
 }
 
+std::vector<Control*> OptotriacPage::partLists() const { return {diacs_, optotriacs_}; }
+
 void OptotriacPage::But_wstaw_diakiClick() {
     fillByRows(*diacs_, thyristors::diacRows());
     fillByRows(*optotriacs_, thyristors::optotriacRows());

@@ -3,6 +3,8 @@
 // fills the triac table of the "Triaki" page, as one start-up step.
 #pragma once
 
+#include <vector>
+
 #include "app/page.h"
 
 namespace vt {
@@ -11,6 +13,8 @@ class OptotriacPage : public Page {
 public:
     // The "Triaki" page must exist already: the fill writes its table.
     OptotriacPage(Form& window, Control& sheet);
+
+    std::vector<Control*> partLists() const override;
 
     // Start-up: the diac, optotriac and triac tables from their texts.
     void But_wstaw_diakiClick();

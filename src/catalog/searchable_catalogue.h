@@ -27,6 +27,9 @@ public:
     // selected, the titles' row.
     void showSelected();
 
+    // The name box, whose items are the catalogue's types.
+    ComboBox& nameBox() const { return names_; }
+
 private:
     StringGrid& master_;
     ComboBox& names_;

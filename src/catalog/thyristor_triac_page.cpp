@@ -10,10 +10,12 @@ constexpr int kFormRows = 30;  // until the fill sets the table's own size
 
 TriacPage::TriacPage(Form& window, Control& sheet) : Page(window, sheet) {
     heading(8, 4, "Triaki");
-    auto& triacs = add<StringGrid>("triak", {4, 22, 378, 344});
-    styleCatalogueTable(triacs, kFormRows, {76, 50, 53, 50, 54, 67}, TableUse::BrowseRows);
+    triacs_ = &add<StringGrid>("triak", {4, 22, 378, 344});
+    styleCatalogueTable(*triacs_, kFormRows, {76, 50, 53, 50, 54, 67}, TableUse::BrowseRows);
     picture({}, {386, 22, 60, 300}, "thyristor_triac_to220.svg",
             "Triak w obudowie TO-220: wyprowadzenia T1, T2, G; wkładka połączona z T2");
 }
+
+std::vector<Control*> TriacPage::partLists() const { return {triacs_}; }
 
 }  // namespace vt

@@ -2,6 +2,8 @@
 // "Optotriaki" page's fill, and a triac in its TO-220 package beside it.
 #pragma once
 
+#include <vector>
+
 #include "app/page.h"
 
 namespace vt {
@@ -9,6 +11,11 @@ namespace vt {
 class TriacPage : public Page {
 public:
     TriacPage(Form& window, Control& sheet);
+
+    std::vector<Control*> partLists() const override;
+
+private:
+    StringGrid* triacs_ = nullptr;  // triak, filled by the "Optotriaki" page
 };
 
 }  // namespace vt

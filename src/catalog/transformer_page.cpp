@@ -71,6 +71,10 @@ void TransformerPage::But_wstaw_tr_siecioweClick(StringList& sharedList) {
     mains_->fill(sharedList);
 }
 
+std::vector<Control*> TransformerPage::partLists() const {
+    return {&mains_->nameBox(), &toroidal_->nameBox(), &speaker_->nameBox()};
+}
+
 void TransformerPage::cbtr_glosnChange() { speaker_->showSelected(); }
 
 void TransformerPage::cbtr_toroidChange() { toroidal_->showSelected(); }

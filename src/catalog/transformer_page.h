@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/string_list.h"
 #include "catalog/catalogue_page.h"
@@ -14,6 +15,8 @@ namespace vt {
 class TransformerPage : public CataloguePage {
 public:
     TransformerPage(Form& window, Control& sheet);
+
+    std::vector<Control*> partLists() const override;
 
     // Start-up: each fills its catalogue through the window's scratch list.
     void But_wstaw_tr_glosnClick(StringList& sharedList);

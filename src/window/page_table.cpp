@@ -63,60 +63,139 @@ std::unique_ptr<Page> build(Form& window, Control& sheet) {
 
 const std::vector<PageEntry>& pageTable() {
     static const std::vector<PageEntry> table = {
-        {"TabSheet27", build<DividerPage>},                   // Dzielnik napięcia
-        {"TabSheet28", build<BridgePage>},                    // Mostek
-        {"TabSheet29", build<LedPage>},                       // LED
-        {"TabSheet46", build<ESeriesPage>},                   // Szeregi E
-        {"TabSheet24", build<ResistorPage>},                  // Oznaczenia R
-        {"TabSheet25", build<ResistancePage>},                // Opór
-        {"TabSheet26", build<RcPage>},                        // Połączenie równ./szer. R/C
-        {"TabSheet31", build<CapacitorEnergyPage>},           // Ładunek i energia C
-        {"TabSheet59", build<CellResistancePage>},            // Rw
-        {"TabSheet33", build<DecibelPage>},                   // dB
-        {"TabSheet22", build<Lm317Page>},                     // Zasilacz na LM317
-        {"TabSheet23", build<UnregulatedSupplyPage>},         // niestabilizowany
-        {"TabSheet11", build<AirCoilPage>},                   // Cewka powietrzna
-        {"TabSheet12", build<CoreCoilPage>},                  // na rdzeniu
-        {"TabSheet13", build<ContactorCoilPage>},             // stycznik
-        {"TabSheet4", build<Cd4060Page>},                     // CD4060
-        {"TabSheet14", build<AvrTimerPage>},                  // AVR
-        {"TabSheet5", build<Timer555MonoPage>},               // mono
-        {"TabSheet8", build<Timer555AstablePage>},            // 51-99%
-        {"TabSheet6", build<Timer555AstableDiodePage>},       // 1-99%
-        {"TabSheet7", build<Timer555SquarePage>},             // 50%
-        {"TabSheet9", build<Timer555ConstantFrequencyPage>},  // 1-99% const f
-        {"TabSheet20", build<Seg7Page>},                      // 7-seg
-        {"TabSheet21", build<LcdPage>},                       // Znak LCD
-        {"TabSheet30", build<CapacitorCodePage>},             // Kodowanie C
-        {"TabSheet3", build<GreekPage>},                      // Greka
-        {"TabSheet37", build<AboutPage>},                     // ...
-        {"TabSheet51", build<CFilterPage>},                   // Filtry: C
-        {"TabSheet53", build<LFilterPage>},                   // Filtry: L
-        {"TabSheet54", build<LcFilterPage>},                  // Filtry: LC
-        {"TabSheet55", build<ClcFilterPage>},                 // Filtry: CLC
-        {"TabSheet56", build<CrcFilterPage>},                 // Filtry: CRC
-        {"TabSheet38", build<PinoutPage>},                    // 555, 556
-        {"TabSheet36", build<Ic555InternalsPage>},            // 555 budowa
-        {"TabSheet50", build<TransformerLeadsPage>},          // Kod kolorowy trafo
-        {"TabSheet10", build<OutputsPage>},                   // Outputs
-        {"TabSheet45", build<TachometerPage>},                // Obrotomierz
-        {"TabSheet58", build<TableFeedPage>},                 // Posuw
-        {"TabSheet61", build<MotorPage>},                     // Dobór silnika
-        {"TabSheet57", build<CoilWirePage>},                  // Cewka drut
-        {"TabSheet16", build<GeometryPage>},                  // Geometria
-        {"TabSheet17", build<TriacPage>},                // Triaki (before Optotriaki: its table)
-        {"TabSheet32", build<OptotriacPage>},            // Optotriaki
-        {"TabSheet34", build<DiodePage>},                // Diody
-        {"TabSheet60", build<ConverterPage>},            // *.Tabulon©
-        {"TabSheet63", build<ValueBandsPage>},           // Wartość → paski
-        {"TabSheet64", build<CapacitorMarkingPage>},     // Kod kondensatora
-        {"TabSheet65", build<ResistorCombinationPage>},  // Dobór rezystorów
-        {"TabSheet66", build<SeriesDividerPage>},        // Dzielnik z szeregu E
-        {"TabSheet67", build<TransistorSearchPage>},     // Wyszukiwarka tranzystorów
+        // Dzielnik napięcia
+        {"TabSheet27", build<DividerPage>,
+         "dzielnik napięcia rezystorowy divider potencjometr R1 R2"},
+        // Mostek
+        {"TabSheet28", build<BridgePage>,
+         "mostek Wheatstone bridge pomiar rezystancji Rx równowaga"},
+        // LED
+        {"TabSheet29", build<LedPage>, "LED dioda świecąca rezystor szeregowy opornik prąd"},
+        // Szeregi E
+        {"TabSheet46", build<ESeriesPage>,
+         "szeregi E6 E12 E24 E48 E96 E192 wartości rezystory standardowe"},
+        // Oznaczenia R
+        {"TabSheet24", build<ResistorPage>,
+         "rezystor opornik paski kolory kod barwny oznaczenie resistor"},
+        // Opór
+        {"TabSheet25", build<ResistancePage>,
+         "opór rezystancja przewód drut rezystywność przekrój miedź resistance"},
+        // Połączenie równ./szer. R/C
+        {"TabSheet26", build<RcPage>,
+         "połączenie równoległe szeregowe rezystory kondensatory pojemność zastępcza"},
+        // Ładunek i energia C
+        {"TabSheet31", build<CapacitorEnergyPage>,
+         "kondensator ładunek energia pojemność amperogodziny capacitor"},
+        // Rw
+        {"TabSheet59", build<CellResistancePage>,
+         "rezystancja wewnętrzna ogniwo bateria akumulator"},
+        // dB
+        {"TabSheet33", build<DecibelPage>,
+         "decybele dB wzmocnienie tłumienie moc napięcie logarytm"},
+        // Zasilacz na LM317
+        {"TabSheet22", build<Lm317Page>, "LM317 stabilizator zasilacz regulator napięcie"},
+        // niestabilizowany
+        {"TabSheet23", build<UnregulatedSupplyPage>,
+         "zasilacz niestabilizowany transformator prostownik Graetz tętnienia"},
+        // Cewka powietrzna
+        {"TabSheet11", build<AirCoilPage>,
+         "cewka powietrzna indukcyjność solenoid uzwojenie inductor"},
+        // na rdzeniu
+        {"TabSheet12", build<CoreCoilPage>, "cewka rdzeń indukcyjność AL zwoje ferryt dławik"},
+        // stycznik
+        {"TabSheet13", build<ContactorCoilPage>, "cewka stycznik przekaźnik zwoje uzwojenie"},
+        // CD4060
+        {"TabSheet4", build<Cd4060Page>,
+         "CD4060 4060 licznik oscylator dzielnik częstotliwości timer"},
+        // AVR
+        {"TabSheet14", build<AvrTimerPage>,
+         "AVR timer licznik mikrokontroler ATmega preskaler kwarc przepełnienie"},
+        // mono
+        {"TabSheet5", build<Timer555MonoPage>, "555 NE555 timer monostabilny przerzutnik impuls"},
+        // 51-99%
+        {"TabSheet8", build<Timer555AstablePage>,
+         "555 NE555 timer astabilny generator wypełnienie"},
+        // 1-99%
+        {"TabSheet6", build<Timer555AstableDiodePage>,
+         "555 NE555 timer astabilny generator wypełnienie dioda"},
+        // 50%
+        {"TabSheet7", build<Timer555SquarePage>,
+         "555 NE555 timer astabilny generator prostokąt 50%"},
+        // 1-99% const f
+        {"TabSheet9", build<Timer555ConstantFrequencyPage>,
+         "555 NE555 timer astabilny generator wypełnienie PWM potencjometr"},
+        // 7-seg
+        {"TabSheet20", build<Seg7Page>,
+         "wyświetlacz siedmiosegmentowy 7-segmentowy LED kody cyfry"},
+        // Znak LCD
+        {"TabSheet21", build<LcdPage>, "LCD HD44780 znak własny CGRAM wyświetlacz"},
+        // Kodowanie C
+        {"TabSheet30", build<CapacitorCodePage>, "kondensator kod oznaczenie pojemność tolerancja"},
+        // Greka
+        {"TabSheet3", build<GreekPage>, "alfabet grecki litery greckie symbole"},
+        // ...
+        {"TabSheet37", build<AboutPage>, "legenda informacje licencja Voltana"},
+        // Filtry: C
+        {"TabSheet51", build<CFilterPage>, "filtr tętnienia kondensator zasilacz wygładzanie"},
+        // Filtry: L
+        {"TabSheet53", build<LFilterPage>, "filtr tętnienia cewka dławik zasilacz"},
+        // Filtry: LC
+        {"TabSheet54", build<LcFilterPage>, "filtr tętnienia LC cewka kondensator"},
+        // Filtry: CLC
+        {"TabSheet55", build<ClcFilterPage>, "filtr tętnienia CLC pi cewka kondensator"},
+        // Filtry: CRC
+        {"TabSheet56", build<CrcFilterPage>, "filtr tętnienia CRC RC rezystor kondensator"},
+        // 555, 556
+        {"TabSheet38", build<PinoutPage>, "555 NE555 556 NE556 wyprowadzenia pinout obudowa DIP"},
+        // 555 budowa
+        {"TabSheet36", build<Ic555InternalsPage>, "555 NE555 budowa schemat blokowy wnętrze"},
+        // Kod kolorowy trafo
+        {"TabSheet50", build<TransformerLeadsPage>,
+         "transformator trafo przewody kolory uzwojenia wyprowadzenia"},
+        // Outputs
+        {"TabSheet10", build<OutputsPage>,
+         "555 NE555 wyjście obciążenie przekaźnik triak optotriak LED"},
+        // Obrotomierz
+        {"TabSheet45", build<TachometerPage>,
+         "obrotomierz tarcza czujnik indukcyjny optyczny hallotron obroty zęby"},
+        // Posuw
+        {"TabSheet58", build<TableFeedPage>, "posuw stół śruba pociągowa prędkość obrabiarka"},
+        // Dobór silnika
+        {"TabSheet61", build<MotorPage>, "silnik moment moc przekładnia śruba pociągowa"},
+        // Cewka drut
+        {"TabSheet57", build<CoilWirePage>, "drut nawijanie cewka uzwojenie długość miedź"},
+        // Geometria
+        {"TabSheet16", build<GeometryPage>,
+         "geometria pole obwód objętość figury bryły koło trójkąt"},
+        // Triaki (before Optotriaki: its table)
+        {"TabSheet17", build<TriacPage>, "triak tyrystor BT136 BT138 BTA16 katalog"},
+        // Optotriaki
+        {"TabSheet32", build<OptotriacPage>,
+         "optotriak diak MOC3021 MOC3041 DB3 optoizolator katalog"},
+        // Diody
+        {"TabSheet34", build<DiodePage>, "dioda prostownicza Schottky 1N4007 1N4148 katalog"},
+        // *.Tabulon©
+        {"TabSheet60", build<ConverterPage>, "CSV konwerter StringGrid tabela C++ import"},
+        // Wartość → paski
+        {"TabSheet63", build<ValueBandsPage>, "rezystor paski kolory SMD EIA-96 kod wartość"},
+        // Kod kondensatora
+        {"TabSheet64", build<CapacitorMarkingPage>, "kondensator kod oznaczenie pojemność"},
+        // Dobór rezystorów
+        {"TabSheet65", build<ResistorCombinationPage>,
+         "rezystory kombinacja szeregowo równolegle wartość szereg E"},
+        // Dzielnik z szeregu E
+        {"TabSheet66", build<SeriesDividerPage>, "dzielnik napięcia szereg E rezystory para"},
+        // Wyszukiwarka tranzystorów
+        {"TabSheet67", build<TransistorSearchPage>,
+         "tranzystor wyszukiwarka parametry MOSFET bipolarny"},
         // The catalogues after "...": their master tables lie on its hidden panel.
-        {"TabSheet18", build<MosfetPage>},       // MOSiFET
-        {"TabSheet19", build<BipolarPage>},      // NPN i PNP
-        {"TabSheet15", build<TransformerPage>},  // Transformatory
+        // MOSiFET
+        {"TabSheet18", build<MosfetPage>, "MOSFET tranzystor polowy unipolarny katalog"},
+        // NPN i PNP
+        {"TabSheet19", build<BipolarPage>, "tranzystor bipolarny NPN PNP katalog"},
+        // Transformatory
+        {"TabSheet15", build<TransformerPage>,
+         "transformator sieciowy toroidalny głośnikowy trafo katalog"},
     };
     return table;
 }
