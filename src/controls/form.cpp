@@ -16,7 +16,7 @@ std::string errorBoxText(const std::string& message) {
 }
 
 Form::Form(std::string name, Services& services)
-    : Control(ControlKind::Form, this, nullptr, std::move(name)), services_(services) {
+    : Control(ControlKind::Form, this, nullptr, std::move(name)), services_(&services) {
     byName_[this->name()] = this;
     order_.push_back(this);
 }
@@ -57,14 +57,14 @@ void Form::dispatch(const std::function<void()>& event) {
     try {
         event();
     } catch (const MessageError& failure) {
-        services_.messageBox(applicationTitle_, errorBoxText(failure.message()), MsgIcon::Error,
-                             MsgButtons::Ok);
+        services_->messageBox(applicationTitle_, errorBoxText(failure.message()), MsgIcon::Error,
+                              MsgButtons::Ok);
     } catch (const std::exception& failure) {
-        services_.messageBox(applicationTitle_, errorBoxText(failure.what()), MsgIcon::Error,
-                             MsgButtons::Ok);
+        services_->messageBox(applicationTitle_, errorBoxText(failure.what()), MsgIcon::Error,
+                              MsgButtons::Ok);
     } catch (...) {
-        services_.messageBox(applicationTitle_, errorBoxText("Unknown failure"), MsgIcon::Error,
-                             MsgButtons::Ok);
+        services_->messageBox(applicationTitle_, errorBoxText("Unknown failure"), MsgIcon::Error,
+                              MsgButtons::Ok);
     }
 }
 

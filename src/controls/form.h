@@ -53,7 +53,10 @@ public:
     }
     const std::vector<Control*>& controls() const { return order_; }
 
-    Services& services() const { return services_; }
+    Services& services() const { return *services_; }
+    // Puts SERVICES in place of the current ones and returns those. Work that
+    // must show nothing (restoring a session at start) runs with quiet ones.
+    Services& replaceServices(Services& services) { return *std::exchange(services_, &services); }
 
     // The title of the application's error box; the program's window sets it.
     const std::string& applicationTitle() const { return applicationTitle_; }
@@ -84,7 +87,7 @@ private:
     std::string uniqueName(const std::string& name, ControlKind kind);
     void adopt(std::unique_ptr<Control> control);
 
-    Services& services_;
+    Services* services_;
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> order_;
     std::map<std::string, Control*> byName_;

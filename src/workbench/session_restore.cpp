@@ -1,0 +1,201 @@
+// Restoring a session, step by step in the order workbench/session.h gives,
+// each control through the setter and handler a user's action reaches.
+#include <algorithm>
+#include <unordered_map>
+
+#include "controls/utf8.h"
+#include "window/form1.h"
+#include "workbench/quiet_services.h"
+#include "workbench/session.h"
+#include "workbench/session_values.h"
+
+namespace vt::workbench {
+
+namespace {
+
+// A selector whose mode does not come round after this many clicks has no
+// mode that fits the stored value.
+constexpr int kMostSelectorClicks = 16;
+
+class Restore {
+public:
+    Restore(Form1& window, const Session& session) : window_(window) {
+        for (const auto& [name, value] : session.values) values_[name] = value;  // last wins
+    }
+
+    void run() {
+        each([](Control& c) { return c.kind() == ControlKind::PageControl; }, notebook);
+        each([](Control& c) { return isChoice(c); }, choice);
+        each(isParameterSelector, [this](Control& c, std::string_view v) { selector(c, v); });
+        each([](Control& c) { return c.kind() == ControlKind::Edit; }, text);
+        for (const ListField& list : listFields(window_))
+            guarded(*list.grid, [&](std::string_view value) { restoreList(list, value); });
+        each([](Control& c) { return c.kind() == ControlKind::UpDown; }, upDown);
+        // A handler of a later step (an up-down's) may have rewritten a field.
+        each([](Control& c) { return c.kind() == ControlKind::Edit; }, text);
+    }
+
+private:
+    template <class Selects, class Apply>
+    void each(Selects selects, Apply apply) {
+        for (Control* c : window_.controls())
+            if (selects(*c)) guarded(*c, [&](std::string_view value) { apply(*c, value); });
+    }
+
+    // Runs APPLY with the control's stored value, if there is one. A failure
+    // skips this control alone.
+    template <class Apply>
+    void guarded(const Control& control, Apply apply) {
+        const auto found = values_.find(control.name());
+        if (found == values_.end()) return;
+        try {
+            apply(found->second);
+        } catch (...) {}
+    }
+
+    static bool isChoice(const Control& c) {
+        return c.kind() == ControlKind::CheckBox || c.kind() == ControlKind::RadioButton ||
+               c.kind() == ControlKind::ComboBox || c.kind() == ControlKind::TrackBar;
+    }
+
+    static void notebook(Control& control, std::string_view value) {
+        auto& tabs = static_cast<PageControl&>(control);
+        const std::optional<int> index = wholeNumber(value);
+        if (index && *index >= 0 && *index < static_cast<int>(tabs.sheets().size()))
+            tabs.setActiveIndex(*index);
+    }
+
+    static std::optional<bool> state(std::string_view value) {
+        if (value == "1") return true;
+        if (value == "0") return false;
+        return std::nullopt;
+    }
+
+    static void choice(Control& control, std::string_view value) {
+        switch (control.kind()) {
+            case ControlKind::CheckBox:
+                if (const auto checked = state(value))
+                    static_cast<CheckBox&>(control).setChecked(*checked);
+                break;
+            case ControlKind::RadioButton:
+                // The checked one of a group unchecks the others.
+                if (state(value) == true) static_cast<RadioButton&>(control).setChecked(true);
+                break;
+            case ControlKind::TrackBar: {
+                auto& bar = static_cast<TrackBar&>(control);
+                const std::optional<int> position = wholeNumber(value);
+                if (position && *position >= bar.min() && *position <= bar.max())
+                    bar.setPosition(*position);
+                break;
+            }
+            case ControlKind::ComboBox:
+                combo(static_cast<ComboBox&>(control), value);
+                break;
+            default:
+                break;
+        }
+    }
+
+    // As the user's choice: the item, then the change handler.
+    static void combo(ComboBox& combo, std::string_view value) {
+        const auto& items = combo.items();
+        std::optional<int> index;
+        if (combo.style() == ComboStyle::DropDown) {
+            const auto found = std::find(items.begin(), items.end(), value);
+            if (found != items.end()) index = static_cast<int>(found - items.begin());
+        } else {
+            index = wholeNumber(value);
+        }
+        if (!index || *index < 0 || *index >= static_cast<int>(items.size()) ||
+            *index == combo.itemIndex())
+            return;
+        combo.setItemIndex(*index);
+        if (combo.onChange) combo.onChange();
+    }
+
+    // Clicks the selector until its page's read-only fields are the stored
+    // ones, or until its modes have come round.
+    void selector(Control& image, std::string_view value) {
+        const std::string start = readOnlyFieldsBeside(window_, image);
+        std::string now = start;
+        for (int clicks = 0; now != value && clicks < kMostSelectorClicks; ++clicks) {
+            image.onClick();
+            now = readOnlyFieldsBeside(window_, image);
+            if (now == start) break;
+        }
+    }
+
+    // As typing: only into a field that takes typing, cut to its limit.
+    static void text(Control& control, std::string_view value) {
+        auto& edit = static_cast<Edit&>(control);
+        if (edit.readOnly()) return;
+        std::string text(value);
+        if (edit.maxLength() > 0)
+            text.erase(utf8ByteOffset(text, static_cast<size_t>(edit.maxLength())));
+        edit.setText(text);
+    }
+
+    // The table takes as many data rows as values, a column numbering its
+    // rows goes on numbering them, and the page hears of the last value as of
+    // a cell the user typed.
+    static void restoreList(const ListField& list, std::string_view value) {
+        StringGrid& grid = *list.grid;
+        const std::optional<std::vector<std::string>> values = decodeList(value);
+        if (!values || values->empty() || !grid.editable() || list.column < grid.fixedCols() ||
+            list.column >= grid.colCount() || *values == listValues(grid, list.column))
+            return;
+        std::vector<int> numbering;
+        for (int col = 0; col < grid.fixedCols(); ++col)
+            if (numbersRows(grid, col)) numbering.push_back(col);
+        const int first = grid.fixedRows();
+        grid.setRowCount(first + static_cast<int>(values->size()));
+        for (size_t i = 0; i < values->size(); ++i) {
+            const int row = first + static_cast<int>(i);
+            grid.setCell(list.column, row, (*values)[i]);
+            for (int col : numbering) grid.setCell(col, row, std::to_string(i + 1));
+        }
+        const int last = grid.rowCount() - 1;
+        if (grid.onSetEditText) grid.onSetEditText(list.column, last, values->back());
+    }
+
+    static bool numbersRows(const StringGrid& grid, int col) {
+        for (int row = grid.fixedRows(); row < grid.rowCount(); ++row)
+            if (grid.cellView(col, row) != std::to_string(row - grid.fixedRows() + 1)) return false;
+        return grid.rowCount() > grid.fixedRows();
+    }
+
+    // As the user's arrows: the position, then the handler with the arrow
+    // that points that way.
+    static void upDown(Control& control, std::string_view value) {
+        auto& arrows = static_cast<UpDown&>(control);
+        const std::optional<int> position = wholeNumber(value);
+        if (!position || *position < arrows.min() || *position > arrows.max() ||
+            *position == arrows.position())
+            return;
+        const UpDownButton button =
+            *position > arrows.position() ? UpDownButton::Up : UpDownButton::Down;
+        arrows.setPosition(*position);
+        if (arrows.onButton) arrows.onButton(button);
+    }
+
+    Form1& window_;
+    std::unordered_map<std::string_view, std::string_view> values_;
+};
+
+}  // namespace
+
+void restoreSession(Form1& window, const Session& session) {
+    try {
+        const QuietScope quiet(window);
+        // Restoring moves no keyboard focus: a request made on the way is
+        // dropped, one made before stays.
+        Control* focus = window.takeFocusRequest();
+        Restore(window, session).run();
+        window.takeFocusRequest();
+        if (focus) window.requestFocus(*focus);
+    } catch (...) {
+        // Out of memory building the lookup: the window stays as it is.
+    }
+}
+
+}  // namespace vt::workbench
