@@ -18,6 +18,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             line.version = true;
         else if (std::strcmp(arg, "--startup-time") == 0)
             line.startupTime = true;
+        else if (std::strcmp(arg, "--fresh") == 0)
+            line.fresh = true;
     }
     return line;
 }
@@ -30,6 +32,8 @@ std::string helpText() {
            "\n"
            "  -h, --help          wypisuje tę pomoc i kończy\n"
            "      --version       wypisuje wersję programu i kończy\n"
+           "      --fresh         zaczyna od wartości początkowych, bez odczytu zapisanej\n"
+           "                      sesji (~/.config/voltana/session.ini)\n"
            "      --startup-time  mierzy czas od uruchomienia do narysowania okna i kończy\n"
            "\n"
            "Pozostałe opcje trafiają do Qt (np. -platform, -style).\n";

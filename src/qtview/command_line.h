@@ -12,6 +12,9 @@ struct CommandLine {
     bool version = false;
     // Print how long start-up took to the painted window, then quit.
     bool startupTime = false;
+    // Start from the initial values: the saved session is not read (it is
+    // still written on close).
+    bool fresh = false;
 };
 
 // Options the program does not know are left to Qt (-platform, -style, …).

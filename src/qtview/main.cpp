@@ -1,6 +1,8 @@
-// Voltana: the program. Builds the window model (FormCreate included), shows
-// it in the Qt front end and runs until the window is closed.
+// Voltana: the program. Builds the window model (FormCreate included), puts
+// back the session the user left, shows it in the Qt front end and runs until
+// the window is closed, when the session is saved.
 // --help, --version: print and end, before any display is opened.
+// --fresh: start from the initial values, the saved session unread.
 // --startup-time: print how long it took to show the painted window, then quit.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,7 +12,9 @@
 #include "qtview/application.h"
 #include "qtview/command_line.h"
 #include "qtview/qt_services.h"
+#include "qtview/session_keeper.h"
 #include "qtview/startup_probe.h"
+#include "qtview/workbench_bar.h"
 #include "window/form1.h"
 #include "window/program.h"
 
@@ -40,7 +44,14 @@ int main(int argc, char** argv) {
                             vt::MsgButtons::Ok);
         return 1;
     }
+    // Restored before the view exists: the pages are built once, already
+    // showing what the user left.
+    auto* session = new vt::qtview::SessionKeeper(*form, vt::workbench::sessionPath());
+    session->restore(options.fresh);
     auto window = vt::qtview::createMainWindowView(*form);
+    session->attach(*window);
+    auto* bar = new vt::qtview::WorkbenchBar(*window, *form);
+    bar->onRestoreInitial = [session] { session->restoreInitial(); };
     services.setParentWindow(window.get());
     services.beforeDialog = [&window] { window->host().refresh(); };
     if (options.startupTime) new vt::qtview::StartupProbe(*window, sinceMain, beforeMain);

@@ -21,6 +21,7 @@
 #include "qtview/notebook_widget.h"
 #include "qtview/qt_convert.h"
 #include "qtview/snapshot_names.h"
+#include "qtview/workbench_bar.h"
 #include "window/form1.h"
 
 namespace {
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     for (const vt::RecordedBox& box : services.boxes)
         std::fprintf(stderr, "message box at start: %s: %s\n", box.title.c_str(), box.text.c_str());
     auto window = vt::qtview::createMainWindowView(*form);
+    new vt::qtview::WorkbenchBar(*window, *form);
     window->show();
 
     QFile index(dir.filePath(QStringLiteral("index.txt")));

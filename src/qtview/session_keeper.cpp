@@ -1,0 +1,66 @@
+#include "qtview/session_keeper.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <QSessionManager>
+#include <utility>
+
+#include "qtview/form_window.h"
+#include "window/form1.h"
+
+namespace vt::qtview {
+
+SessionKeeper::SessionKeeper(Form1& form, std::string path)
+    : form_(form), path_(std::move(path)), initial_(workbench::captureSession(form)) {}
+
+void SessionKeeper::restore(bool fresh) {
+    if (fresh || path_.empty()) return;
+    const workbench::Session session = workbench::loadSession(path_);
+    place_ = session.place;
+    if (window_)
+        window_->host().run(nullptr, [&] { workbench::restoreSession(form_, session); });
+    else
+        workbench::restoreSession(form_, session);
+}
+
+void SessionKeeper::attach(FormWindow& window) {
+    window_ = &window;
+    setParent(&window);
+    // The frame's place, as pos() gives it (the window keeps itself on the
+    // screen when shown).
+    if (place_) window.move(place_->left, place_->top);
+    auto closeForm = std::move(window.onClose);
+    window.onClose = [this, closeForm] {
+        save();
+        if (closeForm) closeForm();
+    };
+    // A desktop session that ends may never close the window.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { save(); });
+}
+
+void SessionKeeper::restoreInitial() {
+    if (window_)
+        window_->host().run(nullptr, [this] { workbench::restoreSession(form_, initial_); });
+    else
+        workbench::restoreSession(form_, initial_);
+}
+
+bool SessionKeeper::save() {
+    if (path_.empty()) return false;
+    workbench::Session session = workbench::captureSession(form_);
+    if (window_) {
+        session.place = workbench::WindowPlace{window_->x(), window_->y()};
+        // A window moved before the window manager framed it is where it was
+        // asked to be, but Qt takes that place for the client area's, and so
+        // reports the frame its margins too far up and left. Left where it
+        // was put, it is saved at that place, not drifting at every start.
+        const QMargins frame =
+            window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
+        if (place_ && window_->pos() + QPoint(frame.left(), frame.top()) ==
+                          QPoint(place_->left, place_->top))
+            session.place = place_;
+    }
+    return workbench::saveSession(path_, session);
+}
+
+}  // namespace vt::qtview

@@ -1,0 +1,50 @@
+// Keeps the user's session across runs of the program: after start-up it puts
+// back what the user left (unless told to start fresh), and it saves the
+// session when the window closes (its close button, Ctrl+Q) or the desktop
+// session ends. It also remembers the values the program started with, for
+// "Przywróć wartości początkowe".
+//
+// The capture, the file and the restoring are the workbench's
+// (workbench/session.h); this class only ties them to the window's life.
+#pragma once
+
+#include <QObject>
+#include <optional>
+#include <string>
+
+#include "workbench/session.h"
+
+namespace vt {
+class Form1;
+}
+
+namespace vt::qtview {
+
+class FormWindow;
+
+class SessionKeeper : public QObject {
+public:
+    // PATH: the session file; empty keeps nothing. Remembers FORM's values
+    // as they are now, the initial ones.
+    SessionKeeper(Form1& form, std::string path);
+
+    // Puts the saved session back into the form (before its view exists, or
+    // through the view's host when it does). Does nothing when FRESH.
+    void restore(bool fresh);
+    // Places WINDOW where the session left it, and saves on its close and at
+    // the end of the desktop session.
+    void attach(FormWindow& window);
+    // Every page back to the values the program started with.
+    void restoreInitial();
+    // Writes the session now; false when it could not be written.
+    bool save();
+
+private:
+    Form1& form_;
+    std::string path_;
+    workbench::Session initial_;
+    std::optional<workbench::WindowPlace> place_;
+    FormWindow* window_ = nullptr;
+};
+
+}  // namespace vt::qtview

@@ -1,0 +1,153 @@
+// The workbench in the real window: what the user typed comes back at the
+// next start (not with --fresh), the search field opens a page from the
+// keyboard, and the menu restores the initial values after asking.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "gui_fixture.h"
+#include "qtview/session_keeper.h"
+#include "qtview/workbench_bar.h"
+#include "window/form1.h"
+
+using vt::guitest::GuiFixture;
+
+namespace {
+
+vt::Form1& mainForm(GuiFixture& gui) { return dynamic_cast<vt::Form1&>(gui.form()); }
+
+QString shownText(GuiFixture& gui, const char* name) {
+    auto* edit = gui.widget<QLineEdit>(name);
+    return edit ? edit->text() : QStringLiteral("<no field %1>").arg(name);
+}
+
+// A start of the program over the session file PATH, as main() does it.
+struct Start {
+    explicit Start(const QString& path, bool fresh = false)
+        : keeper(new vt::qtview::SessionKeeper(mainForm(gui), path.toStdString())) {
+        keeper->attach(gui.window());
+        keeper->restore(fresh);
+    }
+    GuiFixture gui;
+    vt::qtview::SessionKeeper* keeper;  // owned by the window
+};
+
+}  // namespace
+
+class WorkbenchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typedValuesComeBackAtTheNextStart();
+    void ctrlFOpensAPageFromTheKeyboard();
+    void escapeReturnsToTheField();
+    void restoringInitialValuesAsksFirst();
+};
+
+void WorkbenchTest::typedValuesComeBackAtTheNextStart() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("voltana/session.ini"));
+    QString initialR1, initialVoltage, charge;
+    {
+        Start first(path);
+        GuiFixture& gui = first.gui;
+        QVERIFY(!gui.widget("TabSheet22")->isVisible());
+        initialR1 = shownText(gui, "Edit27");
+        initialVoltage = shownText(gui, "Edit9");
+        gui.showSheet("TabSheet31");
+        GuiFixture::typeInto(gui.widget<QLineEdit>("Edit9"), QStringLiteral("15"));
+        charge = gui.widget<QLabel>("Label97")->text();
+        gui.showSheet("TabSheet22");
+        GuiFixture::typeInto(gui.widget<QLineEdit>("Edit27"), QStringLiteral("220"));
+        gui.window().close();
+    }
+    QVERIFY(QFile::exists(path));
+    QVERIFY(initialR1 != "220" && initialVoltage != "15");
+    {
+        Start second(path);
+        QCOMPARE(shownText(second.gui, "Edit27"), QStringLiteral("220"));
+        QCOMPARE(shownText(second.gui, "Edit9"), QStringLiteral("15"));
+        // The page computed from them again, and the last page looked at is
+        // shown again.
+        QCOMPARE(second.gui.widget<QLabel>("Label97")->text(), charge);
+        QVERIFY(second.gui.widget("TabSheet22")->isVisible());
+    }
+    {
+        Start fresh(path, true);
+        QCOMPARE(shownText(fresh.gui, "Edit27"), initialR1);
+        QCOMPARE(shownText(fresh.gui, "Edit9"), initialVoltage);
+        QVERIFY(!fresh.gui.widget("TabSheet22")->isVisible());
+    }
+}
+
+void WorkbenchTest::ctrlFOpensAPageFromTheKeyboard() {
+    GuiFixture gui;
+    auto* bar = new vt::qtview::WorkbenchBar(gui.window(), mainForm(gui));
+    QVERIFY(QTest::qWaitForWindowActive(&gui.window()));
+    QTest::keyClick(&gui.window(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(bar->searchField()->hasFocus());
+    QTest::keyClicks(bar->searchField(), QStringLiteral("lm317"));
+    QVERIFY(bar->matchList()->isVisible());
+    QVERIFY(bar->matchList()->item(0)->text().contains(QStringLiteral("LM317")));
+    QTest::keyClick(bar->searchField(), Qt::Key_Return);
+    QVERIFY(!bar->matchList()->isVisible());
+    QVERIFY(gui.widget("TabSheet22")->isVisible());
+    QTRY_VERIFY(gui.widget("Edit27")->hasFocus());
+
+    // A part: its catalogue opens with the type chosen.
+    QTest::keyClick(&gui.window(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(bar->searchField(), QStringLiteral("IRF540"));
+    QVERIFY(bar->matchList()->item(0)->text().startsWith(QStringLiteral("MOSiFET: IRF540")));
+    QTest::keyClick(bar->searchField(), Qt::Key_Return);
+    QVERIFY(gui.widget("TabSheet18")->isVisible());
+}
+
+void WorkbenchTest::escapeReturnsToTheField() {
+    GuiFixture gui;
+    auto* bar = new vt::qtview::WorkbenchBar(gui.window(), mainForm(gui));
+    QVERIFY(QTest::qWaitForWindowActive(&gui.window()));
+    gui.showSheet("TabSheet31");
+    QWidget* field = gui.widget("Edit9");
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(bar->searchField()->hasFocus());
+    QTest::keyClicks(bar->searchField(), QStringLiteral("dB"));
+    QTest::keyClick(bar->searchField(), Qt::Key_Escape);
+    QVERIFY(!bar->matchList()->isVisible());
+    QVERIFY(bar->searchField()->text().isEmpty());
+    QTRY_VERIFY(field->hasFocus());
+    QVERIFY(gui.widget("TabSheet31")->isVisible());
+}
+
+void WorkbenchTest::restoringInitialValuesAsksFirst() {
+    QTemporaryDir dir;
+    Start start(dir.filePath(QStringLiteral("session.ini")));
+    GuiFixture& gui = start.gui;
+    auto* bar = new vt::qtview::WorkbenchBar(gui.window(), mainForm(gui));
+    bar->onRestoreInitial = [&start] { start.keeper->restoreInitial(); };
+    const QString initial = shownText(gui, "Edit9");
+    gui.showSheet("TabSheet31");
+    GuiFixture::typeInto(gui.widget<QLineEdit>("Edit9"), QStringLiteral("99"));
+
+    const QString question = QStringLiteral("Przywróć wartości początkowe");
+    QAction* restore = nullptr;
+    for (QAction* action : bar->menuButton()->menu()->actions())
+        if (action->text() == question) restore = action;
+    QVERIFY(restore);
+    gui.services().expectBox("Voltana", "Czy przywrócić wartości początkowe na wszystkich stronach?",
+                             vt::MsgAnswer::No);
+    restore->trigger();
+    QCOMPARE(shownText(gui, "Edit9"), QStringLiteral("99"));
+    gui.services().expectBox("Voltana", "Czy przywrócić wartości początkowe na wszystkich stronach?",
+                             vt::MsgAnswer::Yes);
+    restore->trigger();
+    QCOMPARE(shownText(gui, "Edit9"), initial);
+}
+
+QTEST_MAIN(WorkbenchTest)
+#include "test_workbench.moc"
