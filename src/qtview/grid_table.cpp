@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "qtview/grid_focus_ring.h"
 #include "qtview/grid_header.h"
 #include "qtview/grid_table_model.h"
 #include "qtview/qt_convert.h"
@@ -31,6 +32,8 @@ GridTable::GridTable(QWidget* parent)
     // passes presses on, it never selects the whole table.
     corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
     if (corner_) corner_->installEventFilter(this);
+    // Made last, so that it lies over the headers and scroll bars.
+    new GridFocusRing(this);
 }
 
 QWidget* GridTable::corner() const { return corner_; }
