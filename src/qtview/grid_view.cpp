@@ -37,7 +37,9 @@ StringGridView::StringGridView(ViewHost& host, StringGrid& grid, QWidget* parent
 }
 
 void StringGridView::syncContent() {
+    // An owner-drawn grid's colours are its content: it shows no block.
     static_cast<GridCellDelegate*>(table_->itemDelegate())->setOwnerDrawn(bool(grid_.cellStyle));
+    table_->setRangeSelect(!grid_.cellStyle);
     if (model_->shapeChanged())
         model_->resetShape();
     else

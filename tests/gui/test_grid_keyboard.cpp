@@ -1,5 +1,6 @@
-// Tables as a keyboard user meets them: a focused table shows a frame in the
-// highlight colour.
+// Tables as a keyboard and clipboard user meets them: a focused table shows
+// a frame in the highlight colour; Ctrl+C copies the selected block (rows as
+// lines, cells separated by tabs) or the one current cell.
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -60,6 +61,8 @@ class GridKeyboardTest : public QObject {
     Q_OBJECT
 private slots:
     void focusedTableIsFramed();
+    void ctrlCCopiesTheSelectedCells_data();
+    void ctrlCCopiesTheSelectedCells();
 };
 
 void GridKeyboardTest::focusedTableIsFramed() {
@@ -79,6 +82,72 @@ void GridKeyboardTest::focusedTableIsFramed() {
              table->palette().color(QPalette::Base));
     gui.widget("Field")->setFocus(Qt::TabFocusReason);
     QVERIFY(!framedIn(table, highlight));
+}
+
+void GridKeyboardTest::ctrlCCopiesTheSelectedCells_data() {
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("one cell") << "Cells"
+                              << "click"
+                              << "22";
+    QTest::newRow("Shift and arrows") << "Cells"
+                                      << "keys"
+                                      << "22\t32\n23\t33\n24\t34";
+    QTest::newRow("Shift and Page Down") << "Cells"
+                                         << "page"
+                                         << "22\n23\n24";
+    QTest::newRow("Shift and a press") << "Cells"
+                                       << "shift-press"
+                                       << "12\t22\n13\t23";
+    QTest::newRow("dragging") << "Cells"
+                              << "drag"
+                              << "22\t32\n23\t33";
+    QTest::newRow("a press after a block") << "Cells"
+                                           << "keys, press"
+                                           << "13";
+    QTest::newRow("rows of a row-select grid") << "Rows"
+                                               << "keys"
+                                               << "r2c1\tr2c2\nr3c1\tr3c2";
+}
+
+// Each way starts with a press on grid cell (2, 2).
+void GridKeyboardTest::ctrlCCopiesTheSelectedCells() {
+    QFETCH(QString, grid);
+    QFETCH(QString, how);
+    QFETCH(QString, copied);
+    GuiFixture gui(gridForm);
+    QVERIFY(QTest::qWaitForWindowActive(&gui.window()));
+    auto* table = gui.widget<QTableView>(grid.toStdString());
+    QVERIFY(table);
+    QWidget* cells = table->viewport();
+    QTest::mouseClick(cells, Qt::LeftButton, {}, cellCentre(table, 2, 2));
+    if (how.startsWith("keys")) {
+        QTest::keyClick(table, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
+        // Past the grid's end the block stops there.
+        QTest::keyClick(table, Qt::Key_Right, Qt::ShiftModifier);
+    }
+    if (how == "page") QTest::keyClick(table, Qt::Key_PageDown, Qt::ShiftModifier);
+    if (how == "shift-press")
+        QTest::mouseClick(cells, Qt::LeftButton, Qt::ShiftModifier, cellCentre(table, 1, 3));
+    if (how == "drag") {
+        QTest::mousePress(cells, Qt::LeftButton, {}, cellCentre(table, 2, 2));
+        QTest::mouseMove(cells, cellCentre(table, 3, 2));
+        QTest::mouseMove(cells, cellCentre(table, 3, 3));
+        QTest::mouseRelease(cells, Qt::LeftButton, {}, cellCentre(table, 3, 3));
+    }
+    if (how == "keys, press") QTest::mouseClick(cells, Qt::LeftButton, {}, cellCentre(table, 1, 3));
+    // Widening the block leaves the current cell where it was.
+    const auto& model = gui.form().get<vt::StringGrid>(grid.toStdString());
+    if (how != "keys, press") {
+        QCOMPARE(model.col(), 2);
+        QCOMPARE(model.row(), 2);
+    }
+    QApplication::clipboard()->clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
 }
 
 QTEST_MAIN(GridKeyboardTest)
