@@ -158,6 +158,11 @@ void GridTable::keyPressEvent(QKeyEvent* event) {
     }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
+    if (pressKeysRouted_ && modifiers == Qt::NoModifier &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        emit keyPressed(key == Qt::Key_Space ? GridKey::Space : GridKey::Enter);
+        return;
+    }
     if (selectionMode() == ContiguousSelection && modifiers == Qt::ShiftModifier) {
         if (const QModelIndex far = blockStep(key); far.isValid()) {
             selectBlockTo(far);

@@ -14,6 +14,7 @@
 #include <QTableView>
 
 #include "controls/control.h"
+#include "controls/string_grid.h"
 
 class QAbstractButton;
 
@@ -33,12 +34,16 @@ public:
 
     // Whether a block can be selected; without, the current cell alone is.
     void setRangeSelect(bool on);
+    // Whether Space and Enter go to the model (keyPressed) instead of Qt's
+    // own handling.
+    void setPressKeysRouted(bool routed) { pressKeysRouted_ = routed; }
     // The selected cells as text, as Ctrl+C copies them.
     QString selectedText() const;
 
 signals:
     // Table coordinates; -1 is the header (the fixed row or column).
     void cellPressed(vt::MouseButton button, int col, int row);
+    void keyPressed(vt::GridKey key);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -62,6 +67,7 @@ private:
     QAbstractButton* corner_ = nullptr;
     QPersistentModelIndex farCorner_;
     bool dragging_ = false;
+    bool pressKeysRouted_ = false;
 };
 
 class GridCellDelegate : public QStyledItemDelegate {

@@ -1,6 +1,7 @@
 // Tables as a keyboard and clipboard user meets them: a focused table shows
 // a frame in the highlight colour; Ctrl+C copies the selected block (rows as
-// lines, cells separated by tabs) or the one current cell.
+// lines, cells separated by tabs) or the one current cell; on the LCD page
+// Space and Enter toggle the pixel under the cursor.
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -63,6 +64,7 @@ private slots:
     void focusedTableIsFramed();
     void ctrlCCopiesTheSelectedCells_data();
     void ctrlCCopiesTheSelectedCells();
+    void spaceAndEnterTogglesAnLcdPixel();
 };
 
 void GridKeyboardTest::focusedTableIsFramed() {
@@ -148,6 +150,33 @@ void GridKeyboardTest::ctrlCCopiesTheSelectedCells() {
     QApplication::clipboard()->clear();
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void GridKeyboardTest::spaceAndEnterTogglesAnLcdPixel() {
+    GuiFixture gui;
+    QVERIFY(QTest::qWaitForWindowActive(&gui.window()));
+    gui.showSheet("TabSheet21");
+    auto* editor = gui.widget<QTableView>("sglcd");
+    QVERIFY(editor);
+    const auto& pixels = gui.form().get<vt::StringGrid>("sglcd2");
+    const auto* line = gui.widget<QLineEdit>("Editlcd");
+    // The "Ω" at start; the cursor on the top left pixel, then one to the
+    // right, onto a set pixel.
+    QCOMPARE(line->text(), QString("0x0E, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x1B, 0x20"));
+    editor->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editor, Qt::Key_Right);
+    QCOMPARE(gui.form().get<vt::StringGrid>("sglcd").col(), 1);
+    QTest::keyClick(editor, Qt::Key_Space);
+    QCOMPARE(pixels.cell(1, 0), std::string("0"));
+    QCOMPARE(line->text(), QString("0x06, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x1B, 0x20"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(pixels.cell(1, 0), std::string("1"));
+    QTest::keyClick(editor, Qt::Key_Down);
+    QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(pixels.cell(1, 1), std::string("1"));
+    QCOMPARE(line->text(), QString("0x0E, 0x19, 0x11, 0x11, 0x11, 0x0A, 0x1B, 0x20"));
+    // The keys stayed with the grid.
+    QVERIFY(editor->hasFocus());
 }
 
 QTEST_MAIN(GridKeyboardTest)
