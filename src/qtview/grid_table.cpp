@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <iterator>
 
 #include "qtview/grid_focus_ring.h"
 #include "qtview/grid_header.h"
@@ -99,31 +100,17 @@ QModelIndex GridTable::blockStep(int key) const {
     const QModelIndex from = farCorner_.isValid() ? QModelIndex(farCorner_) : currentIndex();
     if (!from.isValid()) return {};
     const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(from.row())));
-    int row = from.row(), col = from.column();
-    switch (key) {
-        case Qt::Key_Up:
-            --row;
-            break;
-        case Qt::Key_Down:
-            ++row;
-            break;
-        case Qt::Key_Left:
-            --col;
-            break;
-        case Qt::Key_Right:
-            ++col;
-            break;
-        case Qt::Key_PageUp:
-            row -= page;
-            break;
-        case Qt::Key_PageDown:
-            row += page;
-            break;
-        default:
-            return {};
-    }
-    row = std::clamp(row, 0, model()->rowCount() - 1);
-    col = std::clamp(col, 0, model()->columnCount() - 1);
+    struct Step {
+        int key, rows, cols;
+    };
+    const Step steps[] = {{Qt::Key_Up, -1, 0},        {Qt::Key_Down, 1, 0},
+                          {Qt::Key_Left, 0, -1},      {Qt::Key_Right, 0, 1},
+                          {Qt::Key_PageUp, -page, 0}, {Qt::Key_PageDown, page, 0}};
+    const auto step = std::find_if(std::begin(steps), std::end(steps),
+                                   [key](const Step& s) { return s.key == key; });
+    if (step == std::end(steps)) return {};
+    const int row = std::clamp(from.row() + step->rows, 0, model()->rowCount() - 1);
+    const int col = std::clamp(from.column() + step->cols, 0, model()->columnCount() - 1);
     return model()->index(row, col);
 }
 
