@@ -20,6 +20,10 @@ namespace vt {
 
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
+// The keys a grid hands to its page: pressed on the grid itself, not in its
+// cell editor, they work the current cell (the LCD editor's pixel).
+enum class GridKey { Space, Enter };
+
 // How the view paints one cell; the grid's cellStyle hook may override it.
 struct CellStyle {
     TColor background = clWindow;
@@ -156,6 +160,9 @@ public:
     std::function<void(int col, int row, bool& allow)> onSelectCell;
     // Mouse press on a cell (the view maps the pixel to the cell).
     std::function<void(MouseButton, int col, int row)> onCellMouseDown;
+    // Space or Enter pressed on the grid; the current cell is where it works.
+    // Only a grid with this handler takes these keys from the view.
+    std::function<void(GridKey)> onKeyDown;
     // The current row moved through setRow, whether the program or the user
     // (a click, an arrow key) moved it.
     std::function<void(int row)> onCurrentRowChange;

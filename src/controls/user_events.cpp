@@ -72,6 +72,12 @@ bool gridMouseDown(StringGrid& grid, MouseButton button, int col, int row) {
     return true;
 }
 
+bool gridKey(StringGrid& grid, GridKey key) {
+    if (!reachable(grid)) return false;
+    if (grid.onKeyDown) grid.form().dispatch([&] { grid.onKeyDown(key); });
+    return true;
+}
+
 bool choose(ComboBox& combo, int index) {
     if (!reachable(combo) || index < 0 || index >= static_cast<int>(combo.items().size()))
         return false;

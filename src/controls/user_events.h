@@ -15,6 +15,8 @@ bool type(Edit& edit, const std::string& text);
 bool click(Control& control);
 bool mouseDown(Control& control, MouseButton button, int x, int y);
 bool gridMouseDown(StringGrid& grid, MouseButton button, int col, int row);
+// A key pressed on the grid (not in its cell editor), to its key handler.
+bool gridKey(StringGrid& grid, GridKey key);
 bool choose(ComboBox& combo, int index);
 // Typing into an editable combo box, key by key; "\b" is Backspace. Each key
 // completes, replaces the highlighted part or deletes by the name-box rules

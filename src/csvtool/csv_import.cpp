@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "app/grid_text.h"
+#include "csvtool/file_descriptor.h"
 #include "csvtool/memory_budget.h"
 #include "csvtool/text_decoding.h"
 
@@ -46,30 +47,14 @@ std::size_t lineCount(std::string_view text) {
     return count;
 }
 
-// A file descriptor closed when it goes out of scope.
-class ReadHandle {
-public:
-    explicit ReadHandle(const std::string& path)
-        // Non-blocking, so that opening a FIFO without a writer returns at once
-        // and is then refused for what it is.
-        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
-    ReadHandle(const ReadHandle&) = delete;
-    ReadHandle& operator=(const ReadHandle&) = delete;
-    ~ReadHandle() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 std::string why(const std::string& what) { return what + ": " + std::strerror(errno); }
 
 // The whole content of a regular file, or why not.
 std::optional<std::string> readRegularFile(const std::string& path, std::string& bytes,
                                            const Progress& progress) {
-    ReadHandle file(path);
+    // Non-blocking, so that opening a FIFO without a writer returns at once
+    // and is then refused for what it is.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) return why("cannot open " + path);
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) return why("cannot read " + path);

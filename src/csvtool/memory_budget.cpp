@@ -49,16 +49,19 @@ std::size_t leftUnder(int resource, std::size_t used) {
 
 }  // namespace
 
+std::size_t saturatingAdd(std::size_t a, std::size_t b) {
+    return a > kUnlimited - b ? kUnlimited : a + b;
+}
+
 std::size_t saturatingMulAdd(std::size_t a, std::size_t b, std::size_t c) {
     if (b != 0 && a > kUnlimited / b) return kUnlimited;
-    const std::size_t product = a * b;
-    return product > kUnlimited - c ? kUnlimited : product + c;
+    return saturatingAdd(a * b, c);
 }
 
 std::size_t availableMemory() {
     std::size_t system = meminfoBytes("MemAvailable");
     const std::size_t swap = meminfoBytes("SwapFree");
-    if (system != kUnlimited && swap != kUnlimited) system = saturatingMulAdd(1, system, swap);
+    if (system != kUnlimited && swap != kUnlimited) system = saturatingAdd(system, swap);
     std::size_t virtualBytes = 0, dataBytes = 0;
     currentUse(virtualBytes, dataBytes);
     return std::min(

@@ -19,7 +19,9 @@ std::size_t availableMemory();
 // Whether BYTES more fit, leaving a reserve for the rest of the program.
 bool fitsInMemory(std::size_t bytes);
 
-// A * B and then + C, saturating at the largest size instead of wrapping.
+// A + B, and A * B and then + C, saturating at the largest size instead of
+// wrapping.
+std::size_t saturatingAdd(std::size_t a, std::size_t b);
 std::size_t saturatingMulAdd(std::size_t a, std::size_t b, std::size_t c = 0);
 
 }  // namespace vt::csv

@@ -8,30 +8,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "csvtool/file_descriptor.h"
+
 namespace vt::csv {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A file descriptor closed when it goes out of scope.
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() { close(); }
-    int get() const { return fd_; }
-    bool close() {
-        if (fd_ < 0) return true;
-        const bool ok = ::close(fd_) == 0;
-        fd_ = -1;
-        return ok;
-    }
-
-private:
-    int fd_;
-};
 
 bool writeAll(int fd, const std::string& data) {
     std::size_t done = 0;
@@ -101,7 +84,7 @@ std::optional<std::string> saveText(const std::string& path, const std::vector<s
     if (std::optional<std::string> why = refusal(*written)) return why;
     const std::string target = written->string();
     std::string temporary = target + ".XXXXXX";
-    FileHandle file(::mkstemp(temporary.data()));
+    FileDescriptor file(::mkstemp(temporary.data()));
     if (file.get() < 0) return failure("cannot create a file beside " + target);
     copyPermissions(target, file.get());
 

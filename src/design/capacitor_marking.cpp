@@ -7,6 +7,7 @@
 #include "app/float_to_int.h"
 #include "app/numtext.h"
 #include "design/code_text.h"
+#include "design/decade.h"
 #include "design/value_text.h"
 
 namespace vt::capmark {
@@ -132,7 +133,7 @@ ThreeDigitCode codeFor(double picofarads) {
     if (!(picofarads > 0) || !std::isfinite(picofarads))
         return {picofarads > 0 ? CodeRange::TooLarge : CodeRange::TooSmall, {}, 0, false};
     const double value = significant(picofarads, 12);
-    int magnitude = clampedInt<int>(std::floor(std::log10(value)));
+    int magnitude = decadeOf(value);
     // Two significant digits, 10 … 99, before the multiplier 10^(magnitude − 1).
     const double scale = std::pow(10.0, magnitude - 1);
     const double mantissa = significant(value / scale, 12);
@@ -161,7 +162,7 @@ ThreeDigitCode codeFor(double picofarads) {
 std::string plainNumber(double value) {
     const double rounded = significant(value, 9);
     if (rounded == 0) return "0";
-    const int magnitude = clampedInt<int>(std::floor(std::log10(std::fabs(rounded))));
+    const int magnitude = decadeOf(std::fabs(rounded));
     const int decimals = std::max(0, 8 - magnitude);
     char buffer[400];
     const auto written =

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/float_to_int.h"
+#include "design/decade.h"
 
 namespace vt {
 
@@ -23,8 +23,7 @@ double timesPowerOfTen(double value, int exponent) {
 }
 
 RoundedFigures roundedToFigures(double value, int figures, int lowestPlace) {
-    int place =
-        std::max(clampedInt<int>(std::floor(std::log10(value))) - (figures - 1), lowestPlace);
+    int place = std::max(decadeOf(value) - (figures - 1), lowestPlace);
     double whole = std::round(timesPowerOfTen(value, -place));
     if (whole >= std::pow(10.0, figures)) {
         ++place;

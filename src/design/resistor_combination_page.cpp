@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/failures.h"
-#include "app/float_to_int.h"
+#include "design/decade.h"
 #include "design/description_parts.h"
 #include "design/resistor_combination.h"
 #include "design/series_match.h"
@@ -83,7 +83,7 @@ std::string valuesText(const Combination& combination) {
 std::string errorText(const Combination& combination) {
     if (combination.errorKey == 0) return "0%";
     const double percent = combination.error * 100;
-    const int magnitude = clampedInt<int>(std::floor(std::log10(std::fabs(percent))));
+    const int magnitude = decadeOf(std::fabs(percent));
     const int decimals = std::min(4, std::max(0, 2 - magnitude));
     const double rounded = RoundDigits(decimals, percent);
     if (rounded == 0) {

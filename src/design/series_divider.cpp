@@ -7,6 +7,7 @@
 
 #include "app/float_to_int.h"
 #include "design/best_list.h"
+#include "design/decade.h"
 #include "design/series_values.h"
 
 namespace vt::series_divider {
@@ -19,8 +20,7 @@ namespace {
 class Units {
 public:
     explicit Units(double smallestOhms)
-        : exponent_(clampedInt<int>(std::floor(std::log10(smallestOhms))) - 2),
-          power_(std::pow(10.0, std::abs(exponent_))) {}
+        : exponent_(decadeOf(smallestOhms) - 2), power_(std::pow(10.0, std::abs(exponent_))) {}
 
     double scaled(double ohms) const { return exponent_ >= 0 ? ohms / power_ : ohms * power_; }
     std::int64_t count(double ohms) const {

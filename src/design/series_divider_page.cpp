@@ -7,9 +7,9 @@
 
 #include "app/calculator.h"
 #include "app/failures.h"
-#include "app/float_to_int.h"
 #include "app/numtext.h"
 #include "app/units.h"
+#include "design/decade.h"
 #include "design/description_parts.h"
 #include "design/series_match.h"
 #include "design/series_values.h"
@@ -53,7 +53,7 @@ private:
 // other arithmetic that cannot be done.
 std::string currentText(double amps) {
     if (!std::isnormal(amps)) throw InvalidOp();
-    const double figures = RoundDigits(2 - clampedInt<int>(std::floor(std::log10(amps))), amps);
+    const double figures = RoundDigits(2 - decadeOf(amps), amps);
     struct Unit {
         double scale;
         const char* name;

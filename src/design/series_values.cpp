@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/float_to_int.h"
+#include "design/decade.h"
 #include "resistor/eseries_values.h"
 
 namespace vt {
@@ -56,8 +56,8 @@ std::vector<double> seriesValuesBetween(int valuesPerDecade, double low, double 
     const std::vector<double>& decade = seriesDecade(valuesPerDecade);
     std::vector<double> values;
     if (!(low > 0) || !(high >= low) || !std::isfinite(high)) return values;
-    const int first = clampedInt<int>(std::floor(std::log10(low))) - 1;
-    const int last = clampedInt<int>(std::floor(std::log10(high))) + 1;
+    const int first = decadeOf(low) - 1;
+    const int last = decadeOf(high) + 1;
     for (int exponent = first; exponent <= last; ++exponent) {
         const double scale = std::pow(10.0, exponent);
         for (double mantissa : decade) {
@@ -76,7 +76,7 @@ double nearestSeriesValue(int valuesPerDecade, double value) {
     // Worked on the mantissa, so the ends of the double range need no value
     // beyond them: the neighbours are the decade's values, its last value one
     // decade down and 10 (the next decade's first).
-    const int exponent = clampedInt<int>(std::floor(std::log10(value)));
+    const int exponent = decadeOf(value);
     const double mantissa = value / std::pow(10.0, exponent);
     double best = 10;
     auto consider = [&](double candidate) {

@@ -8,6 +8,7 @@
 #include "app/float_to_int.h"
 #include "app/numtext.h"
 #include "design/code_text.h"
+#include "design/decade.h"
 #include "design/series_values.h"
 #include "design/value_text.h"
 
@@ -90,7 +91,7 @@ SmdCode eia96Code(double ohms) {
         code.problem = "nie ma w E96";
         return code;
     }
-    const int exponent = clampedInt<int>(std::floor(std::log10(ohms))) - 2;
+    const int exponent = decadeOf(ohms) - 2;
     const double figures = timesPowerOfTen(ohms, -exponent);
     const double whole = std::round(figures);
     const auto& values = eia96Values();

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/float_to_int.h"
 #include "app/numtext.h"
 #include "controls/utf8.h"
 #include "design/code_text.h"
+#include "design/decade.h"
 
 namespace vt {
 
@@ -56,7 +56,7 @@ std::string withoutOhms(std::string text) {
 
 double roundedToDigits(double value, int digits) {
     if (value == 0 || !std::isfinite(value)) return value;
-    const int magnitude = clampedInt<int>(std::floor(std::log10(std::fabs(value))));
+    const int magnitude = decadeOf(std::fabs(value));
     return RoundDigits(digits - 1 - magnitude, value);
 }
 

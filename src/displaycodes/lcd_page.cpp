@@ -57,6 +57,7 @@ void LcdPage::buildEditor() {
     editor_->onCellMouseDown = [this](MouseButton button, int col, int row) {
         sglcdMouseDown(button, col, row);
     };
+    editor_->onKeyDown = [this](GridKey) { sglcdKeyDown(); };
 
     codes_ = &add<StringGrid>("sglcd3",
                               {kEditorLeft + 96, kEditorTop, 41, lcd::kRows * (kCell + 1) + 1});
@@ -185,6 +186,12 @@ void LcdPage::sglcdMouseDown(MouseButton button, int col, int row) {
     if (button == MouseButton::Left) pixels_->setCell(col, row, kSet);
     if (button == MouseButton::Right) pixels_->setCell(col, row, kClear);
     But_znakLCDClick();
+}
+
+void LcdPage::sglcdKeyDown() {
+    const int col = editor_->col(), row = editor_->row();
+    const bool set = pixels_->cell(col, row) == kSet;
+    sglcdMouseDown(set ? MouseButton::Right : MouseButton::Left, col, row);
 }
 
 void LcdPage::TrackBar3Change() {

@@ -1,6 +1,7 @@
 // The "Znak LCD" page (TabSheet21): a user-defined 5 × 8 character of a
-// character LCD, drawn with the mouse or loaded from ten ready-made ones, and
-// its eight row codes in decimal or hexadecimal, one line ready to copy.
+// character LCD, drawn with the mouse or the keyboard or loaded from ten
+// ready-made ones, and its eight row codes in decimal or hexadecimal, one
+// line ready to copy.
 #pragma once
 
 #include "app/page.h"
@@ -27,6 +28,9 @@ private:
     // The left button sets the pixel, the right one clears it, the middle
     // one changes nothing; each recomputes.
     void sglcdMouseDown(MouseButton button, int col, int row);
+    // Space or Enter toggles the pixel under the editor's cursor: the press of
+    // the button that changes it (left on a clear pixel, right on a set one).
+    void sglcdKeyDown();
     void TrackBar3Change();
     void Image20Click();  // set every pixel
     void Image18Click();  // clear every pixel

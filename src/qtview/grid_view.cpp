@@ -25,6 +25,8 @@ StringGridView::StringGridView(ViewHost& host, StringGrid& grid, QWidget* parent
                          const int col = model_->gridCol(viewCol), row = model_->gridRow(viewRow);
                          userEvent([&] { user::gridMouseDown(grid_, button, col, row); });
                      });
+    QObject::connect(table_, &GridTable::keyPressed, this,
+                     [this](GridKey key) { userEvent([&] { user::gridKey(grid_, key); }); });
     QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
                      [this](const QModelIndex& current) {
                          // Moves made by the view's own update are not the user's.
@@ -37,7 +39,10 @@ StringGridView::StringGridView(ViewHost& host, StringGrid& grid, QWidget* parent
 }
 
 void StringGridView::syncContent() {
+    // An owner-drawn grid's colours are its content: it shows no block.
     static_cast<GridCellDelegate*>(table_->itemDelegate())->setOwnerDrawn(bool(grid_.cellStyle));
+    table_->setRangeSelect(!grid_.cellStyle);
+    table_->setPressKeysRouted(bool(grid_.onKeyDown));
     if (model_->shapeChanged())
         model_->resetShape();
     else

@@ -40,6 +40,12 @@ bool upOrDown(const std::string& word) {
     throw ScriptError("expected up or down, got " + formatToken(word));
 }
 
+GridKey gridKeyNamed(const std::string& word) {
+    if (word == "space") return GridKey::Space;
+    if (word == "enter") return GridKey::Enter;
+    throw ScriptError("expected space or enter, got " + formatToken(word));
+}
+
 std::string cellName(const StringGrid& grid, int col, int row) {
     return "cell " + std::to_string(col) + "," + std::to_string(row) + " of " + grid.name();
 }
@@ -150,6 +156,11 @@ void Runner::selectCell(const Args& a) {
     auto& grid = typed<StringGrid>(a[0]);
     const int col = toInt(a[1]), row = toInt(a[2]);
     if (!user::selectCell(grid, col, row)) refused(grid, cellRefusal(grid, col, row));
+}
+
+void Runner::gridKey(const Args& a) {
+    auto& grid = typed<StringGrid>(a[0]);
+    if (!user::gridKey(grid, gridKeyNamed(a[1]))) refused(grid, grid.name() + " refused the key");
 }
 
 void Runner::track(const Args& a) {

@@ -26,6 +26,7 @@ const std::vector<Runner::Command>& Runner::commands() {
         {"keys", &Runner::keys, 2, 2, "keys NAME TEXT"},
         {"edit", &Runner::editCell, 4, 4, "edit GRID COL ROW TEXT"},
         {"select", &Runner::selectCell, 3, 3, "select GRID COL ROW"},
+        {"key", &Runner::gridKey, 2, 2, "key GRID space|enter"},
         {"track", &Runner::track, 2, 2, "track NAME POS"},
         {"updown", &Runner::upDown, 2, 2, "updown NAME up|down"},
         {"wheel", &Runner::wheel, 2, 3, "wheel NAME up|down [N]"},

@@ -11,7 +11,9 @@
 // Beyond the command table: `click TabSheetN` is a click on that tab (its
 // notebook shows it); `mousedown` on a shape or image takes optional pixel
 // coordinates X Y and otherwise presses the middle of the control; a
-// notebook's `text` is the caption of the tab it shows. Besides the listed
+// notebook's `text` is the caption of the tab it shows. `key GRID space|enter`
+// presses Space or Enter on a grid (not in its cell editor): its key handler
+// works the current cell, which `select` moves. Besides the listed
 // properties, `top`, a shape's `pencolor`, an image's `picture`, a grid's
 // `editable` and a rich edit's `count` (lines) can be read.
 #pragma once
@@ -90,6 +92,7 @@ private:
     void keys(const Args& a);
     void editCell(const Args& a);
     void selectCell(const Args& a);
+    void gridKey(const Args& a);
     void track(const Args& a);
     void upDown(const Args& a);
     void wheel(const Args& a);

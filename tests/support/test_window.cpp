@@ -52,6 +52,10 @@ std::unique_ptr<Form> makeTestWindow(Services& services) {
         log.setText("cell " + std::to_string(col) + "," + std::to_string(row) +
                     (button == MouseButton::Right ? " right" : ""));
     };
+    grid.onKeyDown = [&](GridKey key) {
+        log.setText(std::string(key == GridKey::Space ? "space" : "enter") + " on " +
+                    std::to_string(grid.col()) + "," + std::to_string(grid.row()));
+    };
 
     auto& shape = f.add<Shape>("Shape1", panel, {100, 0, 40, 20});
     shape.onMouseDown = [&](MouseButton button, int x, int y) {

@@ -17,11 +17,14 @@
 #include "controls/failure.h"
 #include "controls/scripted_services.h"
 #include "controls/user_events.h"
+#include "shown_text.h"
 #include "window/form1.h"
 #include "window/page_table.h"
 
 namespace vt {
 namespace {
+
+using shown_text::shownPrecision;
 
 class CircuitWindow {
 public:
@@ -162,21 +165,6 @@ INSTANTIATE_TEST_SUITE_P(
         Circuit{"TabSheet13",
                 {{"Edit45", 16e-4}, {"Edit46", 230}, {"Edit47", 45}},
                 {{"Label306", "z = 647zw."}}}));
-
-// The allowed difference between a computed value and its shown text: half a
-// unit of the last digit shown, and a trace more.
-double shownPrecision(const std::string& text, double shown) {
-    std::string mantissa = text;
-    int exponent = 0;
-    if (const auto e = text.find_first_of("eE"); e != std::string::npos) {
-        mantissa = text.substr(0, e);
-        exponent = std::stoi(text.substr(e + 1));
-    }
-    const auto comma = mantissa.find(',');
-    const int decimals =
-        comma == std::string::npos ? 0 : static_cast<int>(mantissa.size() - comma - 1);
-    return 0.5 * std::pow(10.0, exponent - decimals) + 1e-12 * std::fabs(shown);
-}
 
 // A page and the clicks that take it from one mode to the next: steps[m]
 // leads from mode m−1 to mode m.

@@ -18,11 +18,15 @@
 #include "controls/failure.h"
 #include "controls/scripted_services.h"
 #include "controls/user_events.h"
+#include "shown_text.h"
 #include "window/form1.h"
 #include "window/page_table.h"
 
 namespace vt {
 namespace {
+
+using shown_text::shownPrecision;
+using shown_text::trimmed;
 
 // Pages with edit fields that are tools rather than calculators: the
 // converter's fields are a delimiter, a column count and a grid name, and
@@ -150,28 +154,6 @@ TEST_F(PageFieldsTest, EveryCalculatorPageDescribesEachEditFieldOnce) {
     }
     RecordProperty("described", std::to_string(described_.size()) + " pages, " +
                                     std::to_string(fields) + " fields");
-}
-
-// A shown text without the blanks a label pads it with.
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The allowed difference between a computed value and its shown text: half a
-// unit of the last digit shown (the page rounds), and a trace more.
-double shownPrecision(const std::string& text, double shown) {
-    std::string mantissa = text;
-    int exponent = 0;
-    if (const auto e = text.find_first_of("eE"); e != std::string::npos) {
-        mantissa = text.substr(0, e);
-        exponent = std::stoi(text.substr(e + 1));
-    }
-    const auto comma = mantissa.find(',');
-    const int decimals =
-        comma == std::string::npos ? 0 : static_cast<int>(mantissa.size() - comma - 1);
-    return 0.5 * std::pow(10.0, exponent - decimals) + 1e-12 * std::fabs(shown);
 }
 
 TEST_F(PageFieldsTest, EveryPageEvaluatesToWhatItShows) {

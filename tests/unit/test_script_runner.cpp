@@ -258,6 +258,25 @@ expect Edit2 ""
     EXPECT_EQ(outcome.tally.failed, 5);
 }
 
+TEST(Runner, KeysReachAGridsKeyHandlerAtItsCurrentCell) {
+    const Outcome outcome = run(R"(select sg 2 1
+key sg space
+expect Label1 "space on 2,1"
+select sg 1 2
+key sg enter
+expect Label1 "enter on 1,2"
+key sg tab
+key Edit1 space
+key sg
+)");
+    EXPECT_EQ(outcome.output,
+              "t.vts:7: expected space or enter, got tab\n"
+              "t.vts:8: Edit1 is an Edit, not a grid\n"
+              "t.vts:9: usage: key GRID space|enter\n");
+    EXPECT_EQ(outcome.tally.passed, 2);
+    EXPECT_EQ(outcome.tally.failed, 3);
+}
+
 TEST(RunnerProperties, LabelsListsTheCaptionsInsideAControlInOrder) {
     ScriptedServices services;
     Form form("Form1", services);
