@@ -6,6 +6,7 @@
 // that closing the window writes.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "controls/scripted_services.h"
@@ -80,36 +81,31 @@ std::string startUpValues() {
     return vt::workbench::sessionText(vt::workbench::captureSession(*window));
 }
 
+// 1: the start-up values, 2: a few pages changed, 3: every value changed.
 std::string sessionFor(const benchmark::State& state) {
     switch (state.range(0)) {
-        case 0:
-            return startUpValues();
         case 1:
+            return startUpValues();
+        case 2:
             return aFewPagesChanged();
         default:
             return everythingChanged();
     }
 }
 
-void BM_StartFresh(benchmark::State& state) {
-    for (auto _ : state) {
-        vt::ScriptedServices services;
-        auto window = vt::createMainWindow(services);
-        benchmark::DoNotOptimize(window.get());
-    }
-}
-BENCHMARK(BM_StartFresh)->Unit(benchmark::kMicrosecond);
-
+// Session 0 restores nothing: the start without a session, to compare with.
 void BM_StartWithSession(benchmark::State& state) {
-    const std::string text = sessionFor(state);
+    const std::optional<Session> session =
+        state.range(0) == 0 ? std::nullopt
+                            : std::optional(vt::workbench::parseSession(sessionFor(state)));
     for (auto _ : state) {
         vt::ScriptedServices services;
         auto window = vt::createMainWindow(services);
-        vt::workbench::restoreSession(*window, vt::workbench::parseSession(text));
+        if (session) vt::workbench::restoreSession(*window, *session);
         benchmark::DoNotOptimize(window.get());
     }
 }
-BENCHMARK(BM_StartWithSession)->ArgName("changed")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartWithSession)->ArgName("session")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_RestoreSession(benchmark::State& state) {
     const Session session = vt::workbench::parseSession(sessionFor(state));
@@ -125,7 +121,7 @@ void BM_RestoreSession(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_RestoreSession)->ArgName("changed")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestoreSession)->ArgName("session")->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_CaptureAndWrite(benchmark::State& state) {
     vt::ScriptedServices services;
