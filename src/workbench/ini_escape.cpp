@@ -1,5 +1,7 @@
 #include "workbench/ini_escape.h"
 
+#include <algorithm>
+
 #include "csvtool/text_decoding.h"
 
 namespace vt::workbench {
@@ -7,6 +9,10 @@ namespace vt::workbench {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// The characters written as a backslash and a letter, and their letters.
+constexpr std::string_view kEscaped = "\\\n\r\t=;#[";
+constexpr std::string_view kLetters = "\\nrt=;#[";
 
 void appendHex(std::string& out, unsigned char byte) {
     out += "\\x";
@@ -21,51 +27,28 @@ int hexValue(char digit) {
     return -1;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
 }  // namespace
 
 std::string escapeIni(std::string_view text) {
     const bool validUtf8 = csv::isValidUtf8(text);
     // A reader trims the blanks around a key and a value; escaped ones stay.
-    size_t first = 0;
-    while (first < text.size() && isBlank(text[first])) ++first;
-    size_t last = text.size();
-    while (last > first && isBlank(text[last - 1])) --last;
+    const size_t first = std::min(text.find_first_not_of(' '), text.size());
+    const size_t last = text.find_last_not_of(' ') + 1;  // 0 for blanks only
 
     std::string out;
     out.reserve(text.size() + 8);
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                continue;
-            case '\n':
-                out += "\\n";
-                continue;
-            case '\r':
-                out += "\\r";
-                continue;
-            case '\t':
-                out += "\\t";
-                continue;
-            case '=':
-            case ';':
-            case '#':
-            case '[':
-                out += '\\';
-                out += c;
-                continue;
-            default:
-                break;
-        }
-        if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && !validUtf8) ||
-            (c == ' ' && (i < first || i >= last)))
+        if (const size_t named = kEscaped.find(c); named != std::string_view::npos) {
+            out += '\\';
+            out += kLetters[named];
+        } else if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && !validUtf8) ||
+                   (c == ' ' && (i < first || i >= last))) {
             appendHex(out, byte);
-        else
+        } else {
             out += c;
+        }
     }
     return out;
 }
@@ -79,34 +62,15 @@ std::optional<std::string> unescapeIni(std::string_view text) {
             continue;
         }
         if (++i == text.size()) return std::nullopt;
-        switch (text[i]) {
-            case '\\':
-            case '=':
-            case ';':
-            case '#':
-            case '[':
-                out += text[i];
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'x': {
-                if (text.size() - i < 3) return std::nullopt;
-                const int high = hexValue(text[i + 1]), low = hexValue(text[i + 2]);
-                if (high < 0 || low < 0) return std::nullopt;
-                out += static_cast<char>(high * 16 + low);
-                i += 2;
-                break;
-            }
-            default:
-                return std::nullopt;
+        if (const size_t named = kLetters.find(text[i]); named != std::string_view::npos) {
+            out += kEscaped[named];
+            continue;
         }
+        if (text[i] != 'x' || text.size() - i < 3) return std::nullopt;
+        const int high = hexValue(text[i + 1]), low = hexValue(text[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
     }
     return out;
 }

@@ -28,8 +28,8 @@ public:
         each([](Control& c) { return isChoice(c); }, choice);
         each(isParameterSelector, [this](Control& c, std::string_view v) { selector(c, v); });
         each([](Control& c) { return c.kind() == ControlKind::Edit; }, text);
-        for (const ListField& list : listFields(window_))
-            guarded(*list.grid, [&](std::string_view value) { restoreList(list, value); });
+        each([](Control& c) { return c.kind() == ControlKind::StringGrid; },
+             [this](Control& c, std::string_view v) { list(static_cast<StringGrid&>(c), v); });
         each([](Control& c) { return c.kind() == ControlKind::UpDown; }, upDown);
         // A handler of a later step (an up-down's) may have rewritten a field.
         each([](Control& c) { return c.kind() == ControlKind::Edit; }, text);
@@ -106,8 +106,9 @@ private:
         } else {
             index = wholeNumber(value);
         }
-        if (!index || *index < 0 || *index >= static_cast<int>(items.size()) ||
-            *index == combo.itemIndex())
+        if (!index || *index < 0 || *index >= static_cast<int>(items.size())) return;
+        // A name box may show a half-typed name over its chosen item.
+        if (*index == combo.itemIndex() && combo.text() == items[static_cast<size_t>(*index)])
             return;
         combo.setItemIndex(*index);
         if (combo.onChange) combo.onChange();
@@ -133,6 +134,14 @@ private:
         if (edit.maxLength() > 0)
             text.erase(utf8ByteOffset(text, static_cast<size_t>(edit.maxLength())));
         edit.setText(text);
+    }
+
+    // A table restores only its column that a page describes as a list
+    // input. The descriptions are asked for only when a table has a value.
+    void list(StringGrid& grid, std::string_view value) {
+        if (!lists_) lists_ = listFields(window_);
+        for (const ListField& field : *lists_)
+            if (field.grid == &grid) restoreList(field, value);
     }
 
     // The table takes as many data rows as values, a column numbering its
@@ -180,6 +189,7 @@ private:
 
     Form1& window_;
     std::unordered_map<std::string_view, std::string_view> values_;
+    std::optional<std::vector<ListField>> lists_;
 };
 
 }  // namespace
