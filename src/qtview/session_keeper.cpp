@@ -1,8 +1,10 @@
 #include "qtview/session_keeper.h"
 
+#include <QEvent>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QSessionManager>
+#include <QTimer>
+#include <QWindow>
 #include <utility>
 
 #include "qtview/form_window.h"
@@ -17,10 +19,23 @@ void SessionKeeper::restore(bool fresh) {
     if (fresh || path_.empty()) return;
     const workbench::Session session = workbench::loadSession(path_);
     place_ = session.place;
-    if (window_)
+    if (window_) {
         window_->host().run(nullptr, [&] { workbench::restoreSession(form_, session); });
+        return;
+    }
+    // Before the window is shown: the pages it will show first, at once; the
+    // others as soon as it is painted.
+    hidden_ = workbench::restoreShownFirst(form_, session);
+}
+
+void SessionKeeper::restoreHidden() {
+    if (!hidden_) return;
+    const workbench::Session rest = std::move(*hidden_);
+    hidden_.reset();
+    if (window_)
+        window_->host().run(nullptr, [&] { workbench::restoreSession(form_, rest); });
     else
-        workbench::restoreSession(form_, session);
+        workbench::restoreSession(form_, rest);
 }
 
 void SessionKeeper::attach(FormWindow& window) {
@@ -34,11 +49,23 @@ void SessionKeeper::attach(FormWindow& window) {
         save();
         if (closeForm) closeForm();
     };
+    if (hidden_) window.installEventFilter(this);
     // A desktop session that ends may never close the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { save(); });
 }
 
+bool SessionKeeper::eventFilter(QObject* watched, QEvent* event) {
+    // The window's first paint is handled right after this: the rest of the
+    // session follows it.
+    if (event->type() == QEvent::UpdateRequest && watched == window_) {
+        window_->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { restoreHidden(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void SessionKeeper::restoreInitial() {
+    hidden_.reset();
     if (window_)
         window_->host().run(nullptr, [this] { workbench::restoreSession(form_, initial_); });
     else
@@ -47,6 +74,7 @@ void SessionKeeper::restoreInitial() {
 
 bool SessionKeeper::save() {
     if (path_.empty()) return false;
+    restoreHidden();  // closed at once: what was not restored yet is kept
     workbench::Session session = workbench::captureSession(form_);
     if (window_) {
         session.place = workbench::WindowPlace{window_->x(), window_->y()};
@@ -56,8 +84,8 @@ bool SessionKeeper::save() {
         // was put, it is saved at that place, not drifting at every start.
         const QMargins frame =
             window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
-        if (place_ && window_->pos() + QPoint(frame.left(), frame.top()) ==
-                          QPoint(place_->left, place_->top))
+        if (place_ &&
+            window_->pos() + QPoint(frame.left(), frame.top()) == QPoint(place_->left, place_->top))
             session.place = place_;
     }
     return workbench::saveSession(path_, session);

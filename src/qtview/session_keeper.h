@@ -28,8 +28,10 @@ public:
     // as they are now, the initial ones.
     SessionKeeper(Form1& form, std::string path);
 
-    // Puts the saved session back into the form (before its view exists, or
-    // through the view's host when it does). Does nothing when FRESH.
+    // Puts the saved session back into the form. Before its view exists, the
+    // pages shown first get their values at once and the others right after
+    // the window is painted; with a view, everything at once through its
+    // host. Does nothing when FRESH.
     void restore(bool fresh);
     // Places WINDOW where the session left it, and saves on its close and at
     // the end of the desktop session.
@@ -39,11 +41,18 @@ public:
     // Writes the session now; false when it could not be written.
     bool save();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void restoreHidden();
+
     Form1& form_;
     std::string path_;
     workbench::Session initial_;
     std::optional<workbench::WindowPlace> place_;
+    // What the pages not shown at start hold, until the window is painted.
+    std::optional<workbench::Session> hidden_;
     FormWindow* window_ = nullptr;
 };
 

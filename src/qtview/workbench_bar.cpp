@@ -91,10 +91,10 @@ void WorkbenchBar::buildMenu() {
         QAction* added = menu->addAction(text);
         added->setShortcut(keys);
         added->setShortcutContext(Qt::WindowShortcut);
-        added->setToolTip(keys.isEmpty() ? tip
-                                         : tip + QStringLiteral(" (") +
-                                               keys.toString(QKeySequence::NativeText) +
-                                               QStringLiteral(")"));
+        added->setToolTip(keys.isEmpty()
+                              ? tip
+                              : tip + QStringLiteral(" (") +
+                                    keys.toString(QKeySequence::NativeText) + QStringLiteral(")"));
         // On the window too, so the keys work while the menu is closed.
         window_.addAction(added);
         return added;
@@ -220,8 +220,8 @@ bool WorkbenchBar::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_PageUp: {
             if (!matches_->isVisible()) return true;
             const int count = matches_->count();
-            const int step = key->key() == Qt::Key_Down     ? 1
-                             : key->key() == Qt::Key_Up     ? -1
+            const int step = key->key() == Qt::Key_Down       ? 1
+                             : key->key() == Qt::Key_Up       ? -1
                              : key->key() == Qt::Key_PageDown ? kListRows
                                                               : -kListRows;
             matches_->setCurrentRow(std::clamp(matches_->currentRow() + step, 0, count - 1));

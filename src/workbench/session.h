@@ -61,6 +61,12 @@ Session captureSession(const Form1& window);
 // place is the view's to apply.
 void restoreSession(Form1& window, const Session& session);
 
+// Restores the notebooks' tabs of SESSION and what the pages those tabs
+// show hold, so the window's first paint shows no start-up value, and gives
+// back the rest, to restore a moment later (before the user can reach it):
+// restoring every page at once would make the start slower.
+Session restoreShownFirst(Form1& window, const Session& session);
+
 std::string sessionText(const Session& session);
 // Never throws: a damaged text gives what could be read from it; a text
 // without the header section (a foreign file) gives an empty session.

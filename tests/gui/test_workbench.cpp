@@ -139,11 +139,12 @@ void WorkbenchTest::restoringInitialValuesAsksFirst() {
     for (QAction* action : bar->menuButton()->menu()->actions())
         if (action->text() == question) restore = action;
     QVERIFY(restore);
-    gui.services().expectBox("Voltana", "Czy przywrócić wartości początkowe na wszystkich stronach?",
-                             vt::MsgAnswer::No);
+    gui.services().expectBox(
+        "Voltana", "Czy przywrócić wartości początkowe na wszystkich stronach?", vt::MsgAnswer::No);
     restore->trigger();
     QCOMPARE(shownText(gui, "Edit9"), QStringLiteral("99"));
-    gui.services().expectBox("Voltana", "Czy przywrócić wartości początkowe na wszystkich stronach?",
+    gui.services().expectBox("Voltana",
+                             "Czy przywrócić wartości początkowe na wszystkich stronach?",
                              vt::MsgAnswer::Yes);
     restore->trigger();
     QCOMPARE(shownText(gui, "Edit9"), initial);

@@ -74,6 +74,35 @@ TEST(SessionRoundTrip, EveryPageComesBackInAFreshWindow) {
     EXPECT_EQ(hostile::differences(kept(*first), kept(*second)), "");
 }
 
+// At start the pages shown first are restored before the first paint and
+// the rest right after: the two steps end where one would, and the first
+// leaves every page it does not show as it started.
+TEST(SessionRoundTrip, ShownPagesFirstThenTheRestEndsAsAtOnce) {
+    ScriptedServices firstServices;
+    const auto first = createMainWindow(firstServices);
+    session_test::changeEverything(*first);
+    const Session captured = captureSession(*first);
+
+    ScriptedServices services;
+    const auto second = createMainWindow(services);
+    const Session atStart = captureSession(*second);
+    const Session rest = workbench::restoreShownFirst(*second, captured);
+    ASSERT_FALSE(rest.values.empty());
+    ASSERT_LT(rest.values.size(), captured.values.size());
+    const Session afterFirstStep = captureSession(*second);
+    std::map<std::string, std::string> startValue(atStart.values.begin(), atStart.values.end());
+    std::map<std::string, std::string> firstStepValue(afterFirstStep.values.begin(),
+                                                      afterFirstStep.values.end());
+    for (const auto& [name, value] : rest.values) {
+        EXPECT_NE(second->find(name)->kind(), ControlKind::PageControl) << name;
+        EXPECT_EQ(firstStepValue[name], startValue[name]) << name << " changed before its step";
+    }
+    restoreSession(*second, rest);
+    EXPECT_TRUE(services.boxes.empty());
+    EXPECT_EQ(captureSession(*second).values, captured.values);
+    EXPECT_EQ(hostile::differences(kept(*first), kept(*second)), "");
+}
+
 // What kept() reads but for the labels. A page that recalculates from its
 // start-up inputs shows its computed results and markers there, where the
 // start shows the form's own texts ("P = 72W", which its inputs make 7 W).
