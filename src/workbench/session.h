@@ -17,8 +17,10 @@
 // then the parameter selectors, then the texts of the fields that are
 // editable at that moment and the lists, then the up-downs (after their
 // buddy fields, which may already have moved them), and last the texts once
-// more where a handler of a later step rewrote one. Restoring shows no
-// message box and never throws; a key whose handler fails is skipped alone.
+// more where a handler of a later step rewrote one. Fields of one page that
+// share their change handler (the page's calculation) are written together
+// and the handler runs once, over all of them. Restoring shows no message
+// box and never throws; a key whose handler fails is skipped alone.
 //
 // The script runner and the tests never read or write the user's session:
 // only the program's main() does.

@@ -1,6 +1,8 @@
 // Restoring a session, step by step in the order workbench/session.h gives,
 // each control through the setter and handler a user's action reaches.
 #include <algorithm>
+#include <map>
+#include <typeindex>
 #include <unordered_map>
 
 #include "controls/utf8.h"
@@ -17,6 +19,22 @@ namespace {
 // mode that fits the stored value.
 constexpr int kMostSelectorClicks = 16;
 
+// While it lives, setting a text runs no change handler (as while the
+// window is built).
+class HandlersHeld {
+public:
+    explicit HandlersHeld(Form& window) : window_(window), was_(window.loading()) {
+        window_.setLoading(true);
+    }
+    HandlersHeld(const HandlersHeld&) = delete;
+    HandlersHeld& operator=(const HandlersHeld&) = delete;
+    ~HandlersHeld() { window_.setLoading(was_); }
+
+private:
+    Form& window_;
+    bool was_;
+};
+
 class Restore {
 public:
     Restore(Form1& window, const Session& session) : window_(window) {
@@ -27,12 +45,12 @@ public:
         each([](Control& c) { return c.kind() == ControlKind::PageControl; }, notebook);
         each([](Control& c) { return isChoice(c); }, choice);
         each(isParameterSelector, [this](Control& c, std::string_view v) { selector(c, v); });
-        each([](Control& c) { return c.kind() == ControlKind::Edit; }, text);
+        texts();
         each([](Control& c) { return c.kind() == ControlKind::StringGrid; },
              [this](Control& c, std::string_view v) { list(static_cast<StringGrid&>(c), v); });
         each([](Control& c) { return c.kind() == ControlKind::UpDown; }, upDown);
         // A handler of a later step (an up-down's) may have rewritten a field.
-        each([](Control& c) { return c.kind() == ControlKind::Edit; }, text);
+        texts();
     }
 
 private:
@@ -42,14 +60,18 @@ private:
             if (selects(*c)) guarded(*c, [&](std::string_view value) { apply(*c, value); });
     }
 
-    // Runs APPLY with the control's stored value, if there is one. A failure
-    // skips this control alone.
+    // Runs APPLY with the control's stored value, if there is one.
     template <class Apply>
     void guarded(const Control& control, Apply apply) {
         const auto found = values_.find(control.name());
-        if (found == values_.end()) return;
+        if (found != values_.end()) isolated([&] { apply(found->second); });
+    }
+
+    // A failure skips the one control it came from.
+    template <class Work>
+    static void isolated(Work work) {
         try {
-            apply(found->second);
+            work();
         } catch (...) {}
     }
 
@@ -127,13 +149,39 @@ private:
     }
 
     // As typing: only into a field that takes typing, cut to its limit.
-    static void text(Control& control, std::string_view value) {
-        auto& edit = static_cast<Edit&>(control);
-        if (edit.readOnly()) return;
-        std::string text(value);
-        if (edit.maxLength() > 0)
-            text.erase(utf8ByteOffset(text, static_cast<size_t>(edit.maxLength())));
-        edit.setText(text);
+    // The fields of one page that share their change handler (the page's
+    // calculation, bound to each of its inputs) are written together: all
+    // but the last without it, and the handler runs once, over all of them,
+    // where typing would have run it once a field.
+    void texts() {
+        struct Typed {
+            Edit* edit;
+            std::string text;
+            std::pair<const Control*, std::type_index> handler;
+        };
+        std::vector<Typed> typed;
+        each([](Control& c) { return c.kind() == ControlKind::Edit; },
+             [&](Control& control, std::string_view value) {
+                 auto& edit = static_cast<Edit&>(control);
+                 std::string text(value);
+                 if (edit.maxLength() > 0)
+                     text.erase(utf8ByteOffset(text, static_cast<size_t>(edit.maxLength())));
+                 if (edit.readOnly() || text == edit.text()) return;
+                 typed.push_back({&edit,
+                                  std::move(text),
+                                  {pageOf(edit), std::type_index(edit.onChange.target_type())}});
+             });
+        std::map<std::pair<const Control*, std::type_index>, size_t> last;
+        for (size_t i = 0; i < typed.size(); ++i) last.insert_or_assign(typed[i].handler, i);
+        for (size_t i = 0; i < typed.size(); ++i) {
+            Typed& field = typed[i];
+            if (last.at(field.handler) == i) {
+                isolated([&] { field.edit->setText(field.text); });
+            } else {
+                const HandlersHeld held(window_);
+                field.edit->setText(field.text);
+            }
+        }
     }
 
     // A table restores only its column that a page describes as a list

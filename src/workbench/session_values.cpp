@@ -12,13 +12,13 @@ namespace {
 // The picture of Page::selector.
 constexpr std::string_view kSelectorPicture = "selector.svg";
 
-const Control* sheetOf(const Control& control) {
+}  // namespace
+
+const Control* pageOf(const Control& control) {
     const Control* c = control.parent();
     while (c && c->kind() != ControlKind::TabSheet) c = c->parent();
     return c;
 }
-
-}  // namespace
 
 std::optional<int> wholeNumber(std::string_view text) {
     int value = 0;
@@ -34,11 +34,11 @@ bool isParameterSelector(const Control& control) {
 }
 
 std::string readOnlyFieldsBeside(const Form& window, const Control& selector) {
-    const Control* page = sheetOf(selector);
+    const Control* page = pageOf(selector);
     std::string names;
     for (const Control* c : window.controls()) {
         if (c->kind() != ControlKind::Edit || !static_cast<const Edit*>(c)->readOnly() ||
-            sheetOf(*c) != page)
+            pageOf(*c) != page)
             continue;
         if (!names.empty()) names += ',';
         names += c->name();

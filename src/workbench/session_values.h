@@ -35,6 +35,9 @@ inline constexpr std::size_t kMaxListRows = 10'000;
 // The whole of TEXT as a decimal int, nothing else around it.
 std::optional<int> wholeNumber(std::string_view text);
 
+// The page (tab sheet) CONTROL stands on; null for none.
+const Control* pageOf(const Control& control);
+
 // Whether CONTROL is a parameter selector: the clickable picture the page kit
 // draws every selector with.
 bool isParameterSelector(const Control& control);
