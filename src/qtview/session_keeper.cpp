@@ -20,7 +20,7 @@ void SessionKeeper::restore(bool fresh) {
     const workbench::Session session = workbench::loadSession(path_);
     place_ = session.place;
     if (window_) {
-        window_->host().run(nullptr, [&] { workbench::restoreSession(form_, session); });
+        apply(session);
         return;
     }
     // Before the window is shown: the pages it will show first, at once; the
@@ -32,10 +32,7 @@ void SessionKeeper::restoreHidden() {
     if (!hidden_) return;
     const workbench::Session rest = std::move(*hidden_);
     hidden_.reset();
-    if (window_)
-        window_->host().run(nullptr, [&] { workbench::restoreSession(form_, rest); });
-    else
-        workbench::restoreSession(form_, rest);
+    apply(rest);
 }
 
 void SessionKeeper::attach(FormWindow& window) {
@@ -54,6 +51,14 @@ void SessionKeeper::attach(FormWindow& window) {
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { save(); });
 }
 
+void SessionKeeper::apply(const workbench::Session& session) {
+    // Through the view's host once there is one, so the view shows it.
+    if (window_)
+        window_->host().run(nullptr, [&] { workbench::restoreSession(form_, session); });
+    else
+        workbench::restoreSession(form_, session);
+}
+
 bool SessionKeeper::eventFilter(QObject* watched, QEvent* event) {
     // The window's first paint is handled right after this: the rest of the
     // session follows it.
@@ -66,10 +71,7 @@ bool SessionKeeper::eventFilter(QObject* watched, QEvent* event) {
 
 void SessionKeeper::restoreInitial() {
     hidden_.reset();
-    if (window_)
-        window_->host().run(nullptr, [this] { workbench::restoreSession(form_, initial_); });
-    else
-        workbench::restoreSession(form_, initial_);
+    apply(initial_);
 }
 
 bool SessionKeeper::save() {

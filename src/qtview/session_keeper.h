@@ -46,6 +46,7 @@ protected:
 
 private:
     void restoreHidden();
+    void apply(const workbench::Session& session);
 
     Form1& form_;
     std::string path_;
