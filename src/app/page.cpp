@@ -1,5 +1,7 @@
 #include "app/page.h"
 
+#include <algorithm>
+
 namespace vt {
 
 namespace {
@@ -23,6 +25,13 @@ void restyle(Control& control, const FontChange& change) {
 Page::Page(Form& window, Control& sheet) : window_(window), sheet_(sheet) {}
 
 Page::~Page() = default;
+
+bool Page::markerShown() const {
+    // clearMarker() empties the caption; showMarker() writes "!!!" again.
+    return std::any_of(markers_.begin(), markers_.end(), [](const Label* marker) {
+        return marker->visible() && !marker->text().empty();
+    });
+}
 
 void Page::resetSelectors() {
     for (auto& selector : selectors_) selector->reset();
@@ -79,6 +88,7 @@ Label& Page::heading(int x, int y, const std::string& text) {
 Label& Page::marker(const std::string& name, int x, int y) {
     Label& flag = label(name, x, y, kMarkerCaption);
     restyle(flag, FontChange().bold().color(clRed));
+    markers_.push_back(&flag);
     return flag;
 }
 

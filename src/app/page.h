@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "app/calculator.h"
+#include "app/chosen_part.h"
 #include "app/page_fields.h"
 #include "controls/all.h"
 
@@ -113,6 +114,13 @@ public:
     // the titles), in the order they stand on the page; nothing for the other
     // pages.
     virtual std::vector<Control*> partLists() const { return {}; }
+
+    // What a catalogue page's user has chosen: one part per list of
+    // partLists(), in the same order; nothing for the other pages.
+    virtual std::vector<ChosenPart> chosenParts() const { return {}; }
+
+    // Whether one of the page's "!!!" markers (marker()) is up now.
+    bool markerShown() const;
 
     // The text of the page's first heading(); empty when it has none.
     const std::string& headingText() const { return heading_; }
@@ -200,6 +208,7 @@ private:
     Form& window_;
     Control& sheet_;
     std::vector<std::unique_ptr<ParameterSelector>> selectors_;
+    std::vector<const Label*> markers_;
     std::string heading_;
 };
 

@@ -32,6 +32,8 @@ void BipolarPage::But_wstaw_tr_bipClick(StringList& sharedList) { bipolars_->fil
 
 std::vector<Control*> BipolarPage::partLists() const { return {&bipolars_->nameBox()}; }
 
+std::vector<ChosenPart> BipolarPage::chosenParts() const { return {bipolars_->chosen()}; }
+
 void BipolarPage::cbtr_bipChange() { bipolars_->showSelected(); }
 
 }  // namespace vt

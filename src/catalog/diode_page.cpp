@@ -45,6 +45,8 @@ void DiodePage::But_diodyClick() {
 
 std::vector<Control*> DiodePage::partLists() const { return {diodes_}; }
 
+std::vector<ChosenPart> DiodePage::chosenParts() const { return {chosenRow(*diodes_)}; }
+
 void DiodePage::showDescription() {
     description_->setText(diodes_->cell(kDescriptionCol, diodes_->row()));
 }

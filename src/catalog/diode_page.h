@@ -14,6 +14,7 @@ public:
     DiodePage(Form& window, Control& sheet);
 
     std::vector<Control*> partLists() const override;
+    std::vector<ChosenPart> chosenParts() const override;
 
     // Start-up: the table from its texts, the description column hidden.
     void But_diodyClick();

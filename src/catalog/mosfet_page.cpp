@@ -69,6 +69,8 @@ void MosfetPage::But_wstaw_tr_mosClick(StringList& sharedList) { mosfets_->fill(
 
 std::vector<Control*> MosfetPage::partLists() const { return {&mosfets_->nameBox()}; }
 
+std::vector<ChosenPart> MosfetPage::chosenParts() const { return {mosfets_->chosen()}; }
+
 void MosfetPage::cbtr_mosChange() { mosfets_->showSelected(); }
 
 void MosfetPage::ScrollBox1Click() { pinLayouts_->setFocus(); }

@@ -17,6 +17,7 @@ public:
     MosfetPage(Form& window, Control& sheet);
 
     std::vector<Control*> partLists() const override;
+    std::vector<ChosenPart> chosenParts() const override;
 
     // Start-up: fills the catalogue through the window's scratch list.
     void But_wstaw_tr_mosClick(StringList& sharedList);

@@ -68,6 +68,10 @@ OptotriacPage::OptotriacPage(Form& window, Control& sheet) : Page(window, sheet)
 
 std::vector<Control*> OptotriacPage::partLists() const { return {diacs_, optotriacs_}; }
 
+std::vector<ChosenPart> OptotriacPage::chosenParts() const {
+    return {chosenRow(*diacs_), chosenRow(*optotriacs_)};
+}
+
 void OptotriacPage::But_wstaw_diakiClick() {
     fillByRows(*diacs_, thyristors::diacRows());
     fillByRows(*optotriacs_, thyristors::optotriacRows());

@@ -15,6 +15,7 @@ public:
     OptotriacPage(Form& window, Control& sheet);
 
     std::vector<Control*> partLists() const override;
+    std::vector<ChosenPart> chosenParts() const override;
 
     // Start-up: the diac, optotriac and triac tables from their texts.
     void But_wstaw_diakiClick();

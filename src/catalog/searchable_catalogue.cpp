@@ -41,6 +41,15 @@ void SearchableCatalogue::fill(StringList& scratch) {
     showSelected();
 }
 
+ChosenPart SearchableCatalogue::chosen() const {
+    ChosenPart part{names_.text(), {}};
+    // With no type chosen the value column repeats the titles: no record.
+    if (names_.itemIndex() < 0) return part;
+    for (int row = 0; row < record_.rowCount(); ++row)
+        part.record.emplace_back(record_.cell(kTitleCol, row), record_.cell(kValueCol, row));
+    return part;
+}
+
 void SearchableCatalogue::showSelected() {
     setColText(record_, kValueCol, rowText(master_, names_.itemIndex() + 1));
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/chosen_part.h"
 #include "app/string_list.h"
 #include "controls/all.h"
 
@@ -26,6 +27,10 @@ public:
     // The value column shows the row of the selected name; with no name
     // selected, the titles' row.
     void showSelected();
+
+    // The chosen type with its record grid's titles and values; the type
+    // alone while the name box names no type of the catalogue.
+    ChosenPart chosen() const;
 
     // The name box, whose items are the catalogue's types.
     ComboBox& nameBox() const { return names_; }

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "app/chosen_part.h"
 #include "controls/string_grid.h"
 
 namespace vt {
@@ -15,5 +16,10 @@ enum class TableUse { EditCells, BrowseRows };
 
 void styleCatalogueTable(StringGrid& grid, int rows, std::initializer_list<int> widths,
                          TableUse use);
+
+// The part on the table's current row: its first cell, and each shown
+// column's title (the title rows' cells) beside the row's cell; a hidden
+// column or one without a title is left out.
+ChosenPart chosenRow(const StringGrid& table);
 
 }  // namespace vt

@@ -18,4 +18,6 @@ TriacPage::TriacPage(Form& window, Control& sheet) : Page(window, sheet) {
 
 std::vector<Control*> TriacPage::partLists() const { return {triacs_}; }
 
+std::vector<ChosenPart> TriacPage::chosenParts() const { return {chosenRow(*triacs_)}; }
+
 }  // namespace vt

@@ -13,6 +13,7 @@ public:
     TriacPage(Form& window, Control& sheet);
 
     std::vector<Control*> partLists() const override;
+    std::vector<ChosenPart> chosenParts() const override;
 
 private:
     StringGrid* triacs_ = nullptr;  // triak, filled by the "Optotriaki" page

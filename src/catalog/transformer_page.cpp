@@ -75,6 +75,10 @@ std::vector<Control*> TransformerPage::partLists() const {
     return {&mains_->nameBox(), &toroidal_->nameBox(), &speaker_->nameBox()};
 }
 
+std::vector<ChosenPart> TransformerPage::chosenParts() const {
+    return {mains_->chosen(), toroidal_->chosen(), speaker_->chosen()};
+}
+
 void TransformerPage::cbtr_glosnChange() { speaker_->showSelected(); }
 
 void TransformerPage::cbtr_toroidChange() { toroidal_->showSelected(); }

@@ -17,6 +17,7 @@ public:
     TransformerPage(Form& window, Control& sheet);
 
     std::vector<Control*> partLists() const override;
+    std::vector<ChosenPart> chosenParts() const override;
 
     // Start-up: each fills its catalogue through the window's scratch list.
     void But_wstaw_tr_glosnClick(StringList& sharedList);

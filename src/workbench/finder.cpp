@@ -14,6 +14,8 @@
 #include "controls/user_events.h"
 #include "window/form1.h"
 #include "window/page_table.h"
+#include "workbench/page_record.h"
+#include "workbench/sheet_controls.h"
 
 namespace vt::workbench {
 
@@ -28,19 +30,6 @@ std::map<std::string, std::size_t, std::less<>> pageLines() {
     const auto& table = pageTable();
     for (std::size_t i = 0; i < table.size(); ++i) lines.emplace(table[i].sheet, i);
     return lines;
-}
-
-// The tab captions from the window's outermost notebook down to SHEET.
-std::string pathTo(const Control& sheet) {
-    std::vector<const std::string*> captions;
-    for (const Control* c = &sheet; c; c = c->parent())
-        if (c->kind() == ControlKind::TabSheet) captions.push_back(&c->text());
-    std::string path;
-    for (auto caption = captions.rbegin(); caption != captions.rend(); ++caption) {
-        if (!path.empty()) path += kPathSeparator;
-        path += **caption;
-    }
-    return path;
 }
 
 std::vector<std::string> keywordsOf(const char* keywords) {
@@ -116,13 +105,6 @@ void addParts(std::vector<FinderEntry>& entries, const FinderEntry& page, const 
     }
 }
 
-const Page& pageOn(const Form1& window, std::string_view sheet) {
-    const auto& table = pageTable();
-    for (std::size_t i = 0; i < table.size(); ++i)
-        if (table[i].sheet == sheet) return *window.pages().at(i);
-    throw std::logic_error("no page on " + std::string(sheet));
-}
-
 // Every notebook from the outermost down switches to the tab that leads to
 // SHEET, as clicks on those tabs would.
 void showSheet(TabSheet& sheet) {
@@ -137,17 +119,6 @@ void showSheet(TabSheet& sheet) {
     }
     for (auto step = steps.rbegin(); step != steps.rend(); ++step)
         user::selectTab(*step->first, step->second);
-}
-
-bool isOn(const Control& control, const Control& sheet) {
-    for (const Control* c = control.parent(); c; c = c->parent())
-        if (c == &sheet) return true;
-    return false;
-}
-
-bool takesInput(const Control& control) {
-    return control.kind() == ControlKind::Edit && user::reachable(control) &&
-           !static_cast<const Edit&>(control).readOnly();
 }
 
 bool takesFocus(const Control& control) {
@@ -172,7 +143,9 @@ bool takesFocus(const Control& control) {
 // made its controls; failing that the first control that takes the focus,
 // and on a page without one its notebook's tab row.
 Control& firstInput(const Form1& window, TabSheet& sheet) {
-    const auto lists = pageOn(window, sheet.name()).partLists();
+    const Page* page = pageOn(window, sheet);
+    if (!page) throw std::logic_error("no page on " + sheet.name());
+    const auto lists = page->partLists();
     if (!lists.empty()) return *lists.front();
     for (bool (*accepts)(const Control&) : {takesInput, takesFocus})
         for (Control* control : window.controls())
@@ -206,6 +179,18 @@ Control& choosePart(Form1& window, const FinderEntry& entry) {
 }
 
 }  // namespace
+
+std::string pathTo(const Control& sheet) {
+    std::vector<const std::string*> captions;
+    for (const Control* c = &sheet; c; c = c->parent())
+        if (c->kind() == ControlKind::TabSheet) captions.push_back(&c->text());
+    std::string path;
+    for (auto caption = captions.rbegin(); caption != captions.rend(); ++caption) {
+        if (!path.empty()) path += kPathSeparator;
+        path += **caption;
+    }
+    return path;
+}
 
 std::vector<FinderEntry> finderEntries(const Form1& window) {
     const auto lines = pageLines();

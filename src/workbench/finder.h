@@ -14,8 +14,9 @@
 #include <vector>
 
 namespace vt {
+class Control;
 class Form1;
-}
+}  // namespace vt
 
 namespace vt::workbench {
 
@@ -25,7 +26,7 @@ std::string foldForSearch(std::string_view text);
 
 struct FinderEntry {
     std::string title;  // what the list shows: "LED", "MOSiFET: IRF540"
-    std::string path;   // "Elektronika › Zasilacze › Zasilacz na LM317"
+    std::string path;   // "Elektronika › Zasilacz na LM317"
     std::string sheet;  // the leaf tab sheet to open
     std::string part;   // the catalogue type to choose; empty for a page
     std::string list;   // the name box or table the part is chosen in
@@ -57,6 +58,11 @@ std::vector<FinderMatch> findMatches(std::span<const FinderEntry> entries, std::
 // catalogue as its name box or table lists it now (a type on two rows once).
 // Built again when a catalogue's lists change.
 std::vector<FinderEntry> finderEntries(const Form1& window);
+
+// The tab captions from the window's outermost notebook down to SHEET, as
+// every entry and every page record names its place: "Elektronika › 555 ›
+// mono".
+std::string pathTo(const Control& sheet);
 
 // Shows what ENTRY names as the user would reach it: every notebook on the
 // way switches to it (user tab changes), a part is chosen in its name box or

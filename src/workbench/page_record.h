@@ -27,9 +27,9 @@ namespace vt::workbench {
 inline constexpr std::string_view kMarkerNote = "!!! \xE2\x80\x94 sprawd\xC5\xBA dane";
 
 struct RecordRow {
-    std::string label;  // the page's label beside the field, or a record's title
-    std::string value;  // the text the field shows, line breaks as blanks
-    std::string unit;   // as the page shows it; empty for none
+    std::string label;    // the page's label beside the field, or a record's title
+    std::string value;    // the text the field shows, line breaks as blanks
+    std::string unit;     // as the page shows it; empty for none
     bool result = false;  // computed in the mode shown
 };
 
@@ -41,18 +41,24 @@ struct PartSection {
 };
 
 struct PageRecord {
-    std::string sheet;    // the tab sheet's name: "TabSheet22"
-    std::string caption;  // its tab caption: "Zasilacz na LM317"
-    std::string path;     // "Elektronika › Zasilacze › Zasilacz na LM317"
-    std::string mode;     // the name of the mode shown, when the page has more than one
-    std::vector<RecordRow> fields;    // the inputs, then the results
-    std::vector<PartSection> parts;   // a catalogue's chosen parts
+    std::string sheet;               // the tab sheet's name: "TabSheet22"
+    std::string caption;             // its tab caption: "Zasilacz na LM317"
+    std::string path;                // "Elektronika › Zasilacz na LM317"
+    std::string mode;                // the name of the mode shown, when the page has more than one
+    std::vector<RecordRow> fields;   // the inputs, then the results
+    std::vector<PartSection> parts;  // a catalogue's chosen parts
     bool markerShown = false;
 };
 
 // The leaf tab sheet the window shows now: each notebook's shown tab, from the
 // outermost down to a sheet with no notebook inside.
+// A sheet that holds several notebooks side by side ("Elektronika") shows a
+// page in each; the first of them counts, the top of the left column.
 const TabSheet& shownSheet(const Form1& window);
+// The same, but the page the user works on: the leaf sheet FOCUS stands on
+// while the window shows it, else shownSheet(window). The view passes the
+// control holding the keyboard focus.
+const TabSheet& shownSheet(const Form1& window, const Control& focus);
 
 // The page object that fills SHEET; null for a sheet the page table has none for.
 const Page* pageOn(const Form1& window, const Control& sheet);

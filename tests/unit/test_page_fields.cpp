@@ -21,6 +21,7 @@
 #include "shown_text.h"
 #include "window/form1.h"
 #include "window/page_table.h"
+#include "workbench/page_record.h"
 
 namespace vt {
 namespace {
@@ -77,25 +78,6 @@ protected:
 
     Control& sheetOf(const DescribedPage& page) { return *form_->find(page.sheet); }
 
-    // The mode the page shows: the one whose results are exactly the
-    // described fields that are read-only now.
-    std::optional<std::size_t> shownMode(const DescribedPage& page) {
-        std::set<std::string> readOnly;
-        for (const FieldDescription& field : page.calculation.fields) {
-            auto* edit = dynamic_cast<Edit*>(form_->find(field.control));
-            if (edit && field.role != FieldRole::Input && edit->readOnly())
-                readOnly.insert(field.control);
-        }
-        for (std::size_t mode = 0; mode < page.calculation.modes.size(); ++mode) {
-            const auto& results = page.calculation.modes[mode].results;
-            std::set<std::string> editResults;
-            for (const std::string& name : results)
-                if (dynamic_cast<Edit*>(form_->find(name))) editResults.insert(name);
-            if (editResults == readOnly) return mode;
-        }
-        return std::nullopt;
-    }
-
     ScriptedServices services_;
     std::unique_ptr<Form1> form_;
     std::vector<DescribedPage> described_;
@@ -150,7 +132,8 @@ TEST_F(PageFieldsTest, EveryCalculatorPageDescribesEachEditFieldOnce) {
                     << field.control << " is switchable, so computed in some modes only";
             }
         }
-        EXPECT_TRUE(shownMode(page)) << "no mode matches the read-only fields shown";
+        EXPECT_TRUE(workbench::shownMode(*form_, page.calculation))
+            << "no mode matches the read-only fields shown";
     }
     RecordProperty("described", std::to_string(described_.size()) + " pages, " +
                                     std::to_string(fields) + " fields");
@@ -160,7 +143,7 @@ TEST_F(PageFieldsTest, EveryPageEvaluatesToWhatItShows) {
     for (const DescribedPage& page : described_) {
         SCOPED_TRACE(page.sheet + " \"" + page.caption + "\"");
         const PageCalculation& calculation = page.calculation;
-        const std::optional<std::size_t> mode = shownMode(page);
+        const std::optional<std::size_t> mode = workbench::shownMode(*form_, page.calculation);
         ASSERT_TRUE(mode);
 
         // The page computed from its inputs as they stand: each input typed
