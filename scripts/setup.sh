@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only when one is missing.
 # Clang and its runtime (libFuzzer, sanitizers) serve the fuzz targets,
 # clang-format the format check; GCC's sanitizer runtimes come with
-# build-essential.
+# build-essential. poppler-utils (pdftotext, pdfinfo) reads back the PDFs
+# the tests write.
 # Runs as root or through sudo; does nothing when everything is there.
 set -euo pipefail
 
@@ -12,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation qt6-translations-l10n
   clang libclang-rt-dev clang-format
+  poppler-utils
 )
 
 missing=()

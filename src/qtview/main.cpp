@@ -4,6 +4,9 @@
 // --help, --version: print and end, before any display is opened.
 // --fresh: start from the initial values, the saved session unread.
 // --startup-time: print how long it took to show the painted window, then quit.
+// --page NAME [--set CONTROL=TEXT]…: start on that page with those texts typed;
+// with --text or --pdf FILE, print or write the page instead, with no window
+// (qtview/page_command.h).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -11,6 +14,8 @@
 
 #include "qtview/application.h"
 #include "qtview/command_line.h"
+#include "qtview/page_command.h"
+#include "qtview/page_print_actions.h"
 #include "qtview/qt_services.h"
 #include "qtview/session_keeper.h"
 #include "qtview/startup_probe.h"
@@ -24,11 +29,17 @@ int main(int argc, char** argv) {
     const double beforeMain = vt::qtview::millisecondsSinceProcessStart();
 
     const vt::qtview::CommandLine options = vt::qtview::parseCommandLine(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "voltana: %s\n(voltana --help)\n", options.error.c_str());
+        return vt::qtview::kExitBadRequest;
+    }
     if (options.help || options.version) {
         const std::string text = options.help ? vt::qtview::helpText() : vt::qtview::versionText();
         std::fputs(text.c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
+
+    if (options.batch()) return vt::qtview::runPageCommand(options, argc, argv);
 
     vt::qtview::prepareApplication();
     QApplication app(argc, argv);
@@ -47,11 +58,20 @@ int main(int argc, char** argv) {
     // Restored before the view exists: the pages are built once, already
     // showing what the user left.
     auto* session = new vt::qtview::SessionKeeper(*form, vt::workbench::sessionPath());
-    session->restore(options.fresh);
+    session->restore(options.fresh, !options.page.empty());
+    if (!options.page.empty()) {
+        const std::string error = vt::qtview::openRequestedPage(*form, options);
+        if (!error.empty()) {
+            std::fprintf(stderr, "voltana: %s\n", error.c_str());
+            delete session;
+            return vt::qtview::kExitBadRequest;
+        }
+    }
     auto window = vt::qtview::createMainWindowView(*form);
     session->attach(*window);
     auto* bar = new vt::qtview::WorkbenchBar(*window, *form);
     bar->onRestoreInitial = [session] { session->restoreInitial(); };
+    new vt::qtview::PagePrintActions(*window, *form, *bar);
     services.setParentWindow(window.get());
     services.beforeDialog = [&window] { window->host().refresh(); };
     if (options.startupTime) new vt::qtview::StartupProbe(*window, sinceMain, beforeMain);

@@ -15,11 +15,11 @@ namespace vt::qtview {
 SessionKeeper::SessionKeeper(Form1& form, std::string path)
     : form_(form), path_(std::move(path)), initial_(workbench::captureSession(form)) {}
 
-void SessionKeeper::restore(bool fresh) {
+void SessionKeeper::restore(bool fresh, bool allAtOnce) {
     if (fresh || path_.empty()) return;
     const workbench::Session session = workbench::loadSession(path_);
     place_ = session.place;
-    if (window_) {
+    if (window_ || allAtOnce) {
         apply(session);
         return;
     }

@@ -31,8 +31,10 @@ public:
     // Puts the saved session back into the form. Before its view exists, the
     // pages shown first get their values at once and the others right after
     // the window is painted; with a view, everything at once through its
-    // host. Does nothing when FRESH.
-    void restore(bool fresh);
+    // host. ALL_AT_ONCE restores every page before the view exists, for a
+    // start that changes a page afterwards (--page, --set), which a later
+    // restore would overwrite. Does nothing when FRESH.
+    void restore(bool fresh, bool allAtOnce = false);
     // Places WINDOW where the session left it, and saves on its close and at
     // the end of the desktop session.
     void attach(FormWindow& window);

@@ -101,12 +101,16 @@ void WorkbenchBar::buildMenu() {
     };
     print_ = action(QStringLiteral("Drukuj / PDF…"), QKeySequence(Qt::CTRL | Qt::Key_P),
                     QStringLiteral("Drukuje stronę albo zapisuje ją jako PDF"));
+    savePdf_ =
+        action(QStringLiteral("Zapisz jako PDF…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+               QStringLiteral("Zapisuje stronę z tabelą jej wartości w pliku PDF"));
     copyText_ = action(QStringLiteral("Kopiuj stronę jako tekst"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                        QStringLiteral("Kopiuje pola strony i ich wartości do schowka"));
-    // Both come with the page's printable record; until then they are shown
-    // but cannot be chosen.
+    // Whoever prints the page enables them (qtview/page_print_actions.h);
+    // until then they are shown but cannot be chosen.
     print_->setEnabled(false);
+    savePdf_->setEnabled(false);
     copyText_->setEnabled(false);
     menu->addSeparator();
     connect(action(QStringLiteral("Przywróć wartości początkowe"), {},

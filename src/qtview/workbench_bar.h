@@ -36,6 +36,7 @@ public:
     QListWidget* matchList() const { return matches_; }
     QToolButton* menuButton() const { return menu_; }
     QAction* printAction() const { return print_; }
+    QAction* savePdfAction() const { return savePdf_; }
     QAction* copyTextAction() const { return copyText_; }
 
     // Ctrl+F: the search field takes the focus with its text selected.
@@ -64,6 +65,7 @@ private:
     QListWidget* matches_;
     QToolButton* menu_;
     QAction* print_ = nullptr;
+    QAction* savePdf_ = nullptr;
     QAction* copyText_ = nullptr;
     // Built at the first search: the catalogues are filled by then.
     std::vector<workbench::FinderEntry> entries_;
