@@ -22,6 +22,7 @@
 #include "qtview/workbench_bar.h"
 #include "window/form1.h"
 #include "window/program.h"
+#include "workbench/page_record.h"
 
 int main(int argc, char** argv) {
     QElapsedTimer sinceMain;
@@ -76,6 +77,12 @@ int main(int argc, char** argv) {
     services.beforeDialog = [&window] { window->host().refresh(); };
     if (options.startupTime) new vt::qtview::StartupProbe(*window, sinceMain, beforeMain);
     window->show();
+    // The page named with --page takes the focus (its first field) once the
+    // window can hold it.
+    if (!options.page.empty())
+        window->host().run(nullptr, [&] {
+            vt::workbench::openLookup(*form, vt::workbench::lookUpPage(*form, options.page));
+        });
     const int result = QApplication::exec();
     window.reset();
     return result;

@@ -16,9 +16,7 @@ namespace vt::qtview {
 
 namespace {
 
-void printError(const std::string& text) {
-    std::fprintf(stderr, "voltana: %s\n", text.c_str());
-}
+void printError(const std::string& text) { std::fprintf(stderr, "voltana: %s\n", text.c_str()); }
 
 // What the page's handlers said in message boxes while the command ran: there
 // is nobody to show them to, so they go to standard error.
@@ -36,8 +34,7 @@ void dropOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const
     if (forwardedMessages) forwardedMessages(type, context, text);
 }
 
-int writePdf(Form1& form, const TabSheet& sheet, const std::string& file, int& argc,
-             char** argv) {
+int writePdf(Form1& form, const TabSheet& sheet, const std::string& file, int& argc, char** argv) {
     // Drawn off the screen: nothing flashes up, and no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     prepareApplication();

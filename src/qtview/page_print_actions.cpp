@@ -61,7 +61,9 @@ const Control* PagePrintActions::controlOf(QWidget* widget) const {
 }
 
 const TabSheet& PagePrintActions::pageInUse() const {
-    if (const Control* focus = controlOf(lastFocus_)) return workbench::shownSheet(form_, *focus);
+    for (QWidget* focus : {lastFocus_.data(), window_.focusWidget()})
+        if (const Control* control = controlOf(focus))
+            return workbench::shownSheet(form_, *control);
     return workbench::shownSheet(form_);
 }
 
@@ -80,7 +82,10 @@ void PagePrintActions::print() {
                                             QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
     }
     printer_->setResolution(printoutResolution(*page));
-    printer_->setDocName(toQString(sheet.text()));
+    // The dialog offers a PDF file named after the document, cut at its
+    // first dot.
+    printer_->setDocName(
+        defaultPdfName(toQString(sheet.text())).chopped(4).remove(QLatin1Char('.')));
     QPrintDialog dialog(printer_.get(), &window_);
     dialog.setWindowTitle(QStringLiteral("Drukuj stronę: ") + toQString(sheet.text()));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QWidget>
@@ -61,9 +62,10 @@ struct Table {
 };
 
 Table fieldTable(const workbench::PageRecord& record) {
-    Table table{{QStringLiteral("Wielkość"), QStringLiteral("Wartość"), QStringLiteral("Jednostka")},
-                {0.5, 0.32, 0.18},
-                {}};
+    Table table{
+        {QStringLiteral("Wielkość"), QStringLiteral("Wartość"), QStringLiteral("Jednostka")},
+        {0.5, 0.32, 0.18},
+        {}};
     for (const workbench::RecordRow& row : record.fields)
         table.rows.push_back(
             {{toQString(row.label), toQString(row.value), toQString(row.unit)}, row.result});
@@ -93,8 +95,8 @@ double layOutTable(QPainter* painter, const Table& table, const QFont& font, dou
         double height = rowMetrics.height();
         for (std::size_t c = 0; c < cells.size(); ++c) {
             const double cellWidth = width * table.shares[c] - 2 * pad;
-            const QRectF needed = rowMetrics.boundingRect(QRectF(0, 0, cellWidth, 1e6),
-                                                          Qt::TextWordWrap, cells[c]);
+            const QRectF needed =
+                rowMetrics.boundingRect(QRectF(0, 0, cellWidth, 1e6), Qt::TextWordWrap, cells[c]);
             height = std::max(height, needed.height());
         }
         return height + 2 * pad;
@@ -153,11 +155,14 @@ double layOutRecord(QPainter* painter, const QWidget& page, const workbench::Pag
             painter->setFont(marker);
             painter->setPen(Qt::red);
             painter->drawText(QRectF(left, y, width, QFontMetricsF(marker).height()),
-                              Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(workbench::kMarkerNote.data(), qsizetype(workbench::kMarkerNote.size())));
+                              Qt::AlignLeft | Qt::AlignVCenter,
+                              QString::fromUtf8(workbench::kMarkerNote.data(),
+                                                qsizetype(workbench::kMarkerNote.size())));
         }
         y += QFontMetricsF(marker).height() + gap / 2;
     }
-    if (!record.fields.empty()) y += layOutTable(painter, fieldTable(record), text, left, y, width) + gap;
+    if (!record.fields.empty())
+        y += layOutTable(painter, fieldTable(record), text, left, y, width) + gap;
     for (const workbench::PartSection& part : record.parts) {
         const double headingHeight = QFontMetricsF(bold).height();
         if (painter) {
@@ -251,10 +256,18 @@ void drawPrintout(QPainter& painter, const QPagedPaintDevice& device, QWidget& p
 
     const QSizeF drawn = pageSize * scale;
     const double drawingLeft = (width - drawn.width()) / 2;
+    // Recorded first and then played onto the device: QWidget::render turns
+    // a page painted straight onto a printer into a bitmap, a recording of
+    // paint commands it keeps as text and paths.
+    QPicture recording;
+    {
+        QPainter recorder(&recording);
+        renderClipped(recorder, page, false);
+    }
     painter.save();
     painter.translate(drawingLeft, y);
     painter.scale(scale, scale);
-    renderClipped(painter, page, false);
+    painter.drawPicture(QPointF(0, 0), recording);
     painter.restore();
     painter.setPen(QPen(kRuleColor, 0.6));
     painter.setBrush(Qt::NoBrush);

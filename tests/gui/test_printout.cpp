@@ -1,17 +1,19 @@
 // A page on paper and on the clipboard, from the real window: the PDF of a
 // calculator, a catalogue and a reference page, read back with pdftotext
 // (its text layer holds the path, the table and the footer), one A4 page with
-// the page's artwork as vectors; a failed write keeps the old file; the copy
-// as text is the page's record.
+// the page drawn as vectors, on a PDF writer and on a printer alike; a failed write keeps the old
+// file; the copy as text is the page's record.
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QDir>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "gui_fixture.h"
 #include "qtview/page_print_actions.h"
@@ -65,6 +67,23 @@ QString writePdfOfShownPage(GuiFixture& gui, const QTemporaryDir& dir, const QSt
     return file;
 }
 
+// The pixel count of the largest image a PDF holds, by pdfimages. A page
+// drawn as vectors holds at most the small pieces the widget style paints
+// from its own pixmaps (a combo box's frame, a scroll bar's arrow); a page
+// painted as a bitmap holds hundreds of thousands of pixels.
+int largestImage(const QString& file) {
+    const QStringList lines = poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    int largest = 0;
+    for (qsizetype i = 2; i < lines.size(); ++i) {  // below the two header lines
+        const QStringList columns = lines[i].simplified().split(QLatin1Char(' '));
+        if (columns.size() > 4)
+            largest = std::max(largest, columns[3].toInt() * columns[4].toInt());
+    }
+    return largest;
+}
+constexpr int kStylePieceLimit = 64 * 64;
+
 // The words of TEXT, so that pdftotext's layout (columns, wrapping) does not matter.
 QString words(const QString& text) { return text.simplified(); }
 
@@ -75,6 +94,7 @@ class PrintoutTest : public QObject {
 private slots:
     void pdfOfAPageReadsBack_data();
     void pdfOfAPageReadsBack();
+    void printerGetsVectorsToo();
     void markerNoteIsPrinted();
     void failedWriteKeepsTheOldFile();
     void copyAsTextIsThePageRecord();
@@ -89,8 +109,11 @@ void PrintoutTest::pdfOfAPageReadsBack_data() {
     QTest::newRow("calculator") << QStringLiteral("Zasilacz na LM317")
                                 << QStringList{"Edit27", "240", "Edit29", "5"}
                                 << QStringList{"Elektronika › Zasilacz na LM317",
-                                               "Wielkość Wartość Jednostka", "R1 240 Ω",
-                                               "Vo 5 V", "R2 720 Ω", "Tryb: R2 z R1, Vo"};
+                                               "Wielkość Wartość Jednostka",
+                                               "R1 240 Ω",
+                                               "Vo 5 V",
+                                               "R2 720 Ω",
+                                               "Tryb: R2 z R1, Vo"};
     QTest::newRow("catalogue") << QStringLiteral("IRF540") << QStringList{}
                                << QStringList{"MOSiFET", "IRF540", "Parametr Wartość"};
     QTest::newRow("reference") << QStringLiteral("555 budowa") << QStringList{}
@@ -127,6 +150,26 @@ void PrintoutTest::pdfOfAPageReadsBack() {
     QVERIFY2(text.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
              qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("sprawdź dane")));
+    QVERIFY(largestImage(file) < kStylePieceLimit);
+}
+
+void PrintoutTest::printerGetsVectorsToo() {
+    GuiFixture gui;
+    openPage(gui, "Zasilacz na LM317");
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("druk.pdf")));
+    QWidget* page = gui.window().widgetOf("TabSheet22");
+    QVERIFY(page);
+    QVERIFY(vt::qtview::printPrintout(printer, *page,
+                                      vt::workbench::pageRecord(mainForm(gui), lastOpened(gui))));
+    const QString file = printer.outputFileName();
+    // Painted straight onto a printer, a widget would come out as a bitmap.
+    QVERIFY(largestImage(file) < kStylePieceLimit);
+    const QString text = words(poppler(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}));
+    QVERIFY2(text.contains(QStringLiteral("Vo=1,25·(1+R2/R1)")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Wielkość Wartość Jednostka")), qPrintable(text));
 }
 
 void PrintoutTest::markerNoteIsPrinted() {
@@ -159,7 +202,7 @@ void PrintoutTest::failedWriteKeepsTheOldFile() {
     // A folder that does not exist: nothing is written, and the error says so.
     QString error;
     QVERIFY(!vt::qtview::writePrintoutPdf(dir.filePath(QStringLiteral("brak/led.pdf")), *page,
-                                           record, &error));
+                                          record, &error));
     QVERIFY2(error.contains(QStringLiteral("led.pdf")), qPrintable(error));
 
     // Replacing: the old file goes only for the complete new one.
@@ -185,8 +228,8 @@ void PrintoutTest::copyAsTextIsThePageRecord() {
              qPrintable(copied));
     QVERIFY2(copied.contains(QStringLiteral("\nR2: 720 Ω\n")), qPrintable(copied));
     // The page the focus is on, not the first one "Elektronika" shows.
-    QCOMPARE(copied, vt::qtview::toQString(vt::workbench::recordText(
-                         vt::workbench::pageRecord(mainForm(gui), mainForm(gui).sheet("TabSheet22")))));
+    QCOMPARE(copied, vt::qtview::toQString(vt::workbench::recordText(vt::workbench::pageRecord(
+                         mainForm(gui), mainForm(gui).sheet("TabSheet22")))));
 }
 
 void PrintoutTest::defaultPdfName_data() {
