@@ -12,6 +12,16 @@ namespace vt::qtview {
 
 namespace {
 
+FieldMenuExtension& fieldMenuExtension() {
+    static FieldMenuExtension extension;
+    return extension;
+}
+
+void extendAndPopUp(QLineEdit& field, QMenu& menu, const QPoint& at) {
+    if (fieldMenuExtension()) fieldMenuExtension()(field, menu);
+    menu.popup(field.mapToGlobal(at));
+}
+
 QMenu* popUp(QWidget& widget, const QPoint& at, const QString& selected, const QString& whole,
              const std::function<void()>& selectAll) {
     auto* menu = new QMenu(&widget);
@@ -26,7 +36,10 @@ QMenu* popUp(QWidget& widget, const QPoint& at, const QString& selected, const Q
     QObject::connect(all, &QAction::triggered, menu, selectAll);
     all->setShortcut(QKeySequence::SelectAll);
     all->setEnabled(!whole.isEmpty());
-    menu->popup(widget.mapToGlobal(at));
+    if (auto* field = qobject_cast<QLineEdit*>(&widget))
+        extendAndPopUp(*field, *menu, at);
+    else
+        menu->popup(widget.mapToGlobal(at));
     return menu;
 }
 
@@ -58,8 +71,12 @@ void offerCopy(QLineEdit& field) {
                          }
                          QMenu* editing = field.createStandardContextMenu();
                          editing->setAttribute(Qt::WA_DeleteOnClose);
-                         editing->popup(field.mapToGlobal(at));
+                         extendAndPopUp(field, *editing, at);
                      });
+}
+
+void setFieldMenuExtension(FieldMenuExtension extension) {
+    fieldMenuExtension() = std::move(extension);
 }
 
 }  // namespace vt::qtview

@@ -3,6 +3,8 @@
 // and "Zaznacz wszystko". Ctrl+C copies the selection (Qt's own keys).
 #pragma once
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -20,5 +22,11 @@ void offerCopy(QLineEdit& field);
 // tests call it to look at the menu).
 QMenu* popUpCopyMenu(QLabel& label, const QPoint& at);
 QMenu* popUpCopyMenu(QLineEdit& field, const QPoint& at);
+
+// What the program adds to the context menu of every edit field (read-only
+// or not), just before it pops up: the standard values of a field holding a
+// resistance, for one. Empty: nothing added.
+using FieldMenuExtension = std::function<void(QLineEdit& field, QMenu& menu)>;
+void setFieldMenuExtension(FieldMenuExtension extension);
 
 }  // namespace vt::qtview

@@ -18,6 +18,7 @@
 #include "qtview/page_print_actions.h"
 #include "qtview/qt_services.h"
 #include "qtview/session_keeper.h"
+#include "qtview/standard_values_menu.h"
 #include "qtview/startup_probe.h"
 #include "qtview/workbench_bar.h"
 #include "window/form1.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     auto* bar = new vt::qtview::WorkbenchBar(*window, *form);
     bar->onRestoreInitial = [session] { session->restoreInitial(); };
     new vt::qtview::PagePrintActions(*window, *form, *bar);
+    new vt::qtview::StandardValuesMenu(*window, *form);
     services.setParentWindow(window.get());
     services.beforeDialog = [&window] { window->host().refresh(); };
     if (options.startupTime) new vt::qtview::StartupProbe(*window, sinceMain, beforeMain);
