@@ -7,18 +7,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <functional>
+#include <map>
 
 namespace vt::qtview {
 
 namespace {
 
-FieldMenuExtension& fieldMenuExtension() {
-    static FieldMenuExtension extension;
-    return extension;
+std::map<int, FieldMenuExtension>& fieldMenuExtensions() {
+    static std::map<int, FieldMenuExtension> extensions;
+    return extensions;
 }
 
 void extendAndPopUp(QLineEdit& field, QMenu& menu, const QPoint& at) {
-    if (fieldMenuExtension()) fieldMenuExtension()(field, menu);
+    for (const auto& [key, extend] : fieldMenuExtensions()) extend(field, menu);
     menu.popup(field.mapToGlobal(at));
 }
 
@@ -75,8 +76,12 @@ void offerCopy(QLineEdit& field) {
                      });
 }
 
-void setFieldMenuExtension(FieldMenuExtension extension) {
-    fieldMenuExtension() = std::move(extension);
+int addFieldMenuExtension(FieldMenuExtension extension) {
+    static int lastKey = 0;
+    fieldMenuExtensions().emplace(++lastKey, std::move(extension));
+    return lastKey;
 }
+
+void removeFieldMenuExtension(int key) { fieldMenuExtensions().erase(key); }
 
 }  // namespace vt::qtview

@@ -25,8 +25,10 @@ QMenu* popUpCopyMenu(QLineEdit& field, const QPoint& at);
 
 // What the program adds to the context menu of every edit field (read-only
 // or not), just before it pops up: the standard values of a field holding a
-// resistance, for one. Empty: nothing added.
+// resistance, the spread of a result. Each extension adds its entries in the
+// order they were added; the returned key takes it away again.
 using FieldMenuExtension = std::function<void(QLineEdit& field, QMenu& menu)>;
-void setFieldMenuExtension(FieldMenuExtension extension);
+int addFieldMenuExtension(FieldMenuExtension extension);
+void removeFieldMenuExtension(int key);
 
 }  // namespace vt::qtview

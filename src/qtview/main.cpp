@@ -15,9 +15,11 @@
 #include "qtview/application.h"
 #include "qtview/command_line.h"
 #include "qtview/page_command.h"
+#include "qtview/page_in_use.h"
 #include "qtview/page_print_actions.h"
 #include "qtview/qt_services.h"
 #include "qtview/session_keeper.h"
+#include "qtview/spread_menu.h"
 #include "qtview/standard_values_menu.h"
 #include "qtview/startup_probe.h"
 #include "qtview/workbench_bar.h"
@@ -73,7 +75,9 @@ int main(int argc, char** argv) {
     session->attach(*window);
     auto* bar = new vt::qtview::WorkbenchBar(*window, *form);
     bar->onRestoreInitial = [session] { session->restoreInitial(); };
-    new vt::qtview::PagePrintActions(*window, *form, *bar);
+    auto* pageInUse = new vt::qtview::PageInUse(*window, *form);
+    new vt::qtview::PagePrintActions(*window, *form, *pageInUse, *bar);
+    new vt::qtview::SpreadMenu(*window, *form, *pageInUse, *bar);
     new vt::qtview::StandardValuesMenu(*window, *form);
     services.setParentWindow(window.get());
     services.beforeDialog = [&window] { window->host().refresh(); };

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 
 #include "qtview/form_window.h"
+#include "qtview/page_in_use.h"
 #include "qtview/page_printout.h"
 #include "qtview/qt_convert.h"
 #include "qtview/workbench_bar.h"
@@ -22,17 +23,15 @@
 
 namespace vt::qtview {
 
-PagePrintActions::PagePrintActions(FormWindow& window, Form1& form, WorkbenchBar& bar)
-    : QObject(&window), window_(window), form_(form) {
+PagePrintActions::PagePrintActions(FormWindow& window, Form1& form, PageInUse& pageInUse,
+                                   WorkbenchBar& bar)
+    : QObject(&window), window_(window), form_(form), pageInUse_(pageInUse) {
     connect(bar.printAction(), &QAction::triggered, this, &PagePrintActions::print);
     connect(bar.savePdfAction(), &QAction::triggered, this, &PagePrintActions::savePdf);
     connect(bar.copyTextAction(), &QAction::triggered, this, &PagePrintActions::copyText);
     bar.printAction()->setEnabled(true);
     bar.savePdfAction()->setEnabled(true);
     bar.copyTextAction()->setEnabled(true);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (controlOf(now)) lastFocus_ = now;
-    });
 }
 
 PagePrintActions::~PagePrintActions() = default;
@@ -54,27 +53,9 @@ QString PagePrintActions::defaultPdfName(const QString& caption) {
     return name + QStringLiteral(".pdf");
 }
 
-const Control* PagePrintActions::controlOf(QWidget* widget) const {
-    for (; widget && widget != &window_; widget = widget->parentWidget())
-        if (const Control* control = form_.find(widget->objectName().toStdString())) return control;
-    return nullptr;
-}
-
-const TabSheet& PagePrintActions::pageInUse() const {
-    for (QWidget* focus : {lastFocus_.data(), window_.focusWidget()})
-        if (const Control* control = controlOf(focus))
-            return workbench::shownSheet(form_, *control);
-    return workbench::shownSheet(form_);
-}
-
-QWidget* PagePrintActions::pageWidget(const TabSheet& sheet) const {
-    window_.host().refresh();
-    return window_.widgetOf(sheet.name());
-}
-
 void PagePrintActions::print() {
-    const TabSheet& sheet = pageInUse();
-    QWidget* page = pageWidget(sheet);
+    const TabSheet& sheet = pageInUse_.sheet();
+    QWidget* page = pageInUse_.widgetOf(sheet);
     if (!page) return;
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
@@ -97,8 +78,8 @@ void PagePrintActions::print() {
 }
 
 void PagePrintActions::savePdf() {
-    const TabSheet& sheet = pageInUse();
-    QWidget* page = pageWidget(sheet);
+    const TabSheet& sheet = pageInUse_.sheet();
+    QWidget* page = pageInUse_.widgetOf(sheet);
     if (!page) return;
     if (lastFolder_.isEmpty()) {
         lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -121,7 +102,7 @@ void PagePrintActions::savePdf() {
 }
 
 void PagePrintActions::copyText() {
-    const workbench::PageRecord record = workbench::pageRecord(form_, pageInUse());
+    const workbench::PageRecord record = workbench::pageRecord(form_, pageInUse_.sheet());
     QGuiApplication::clipboard()->setText(toQString(workbench::recordText(record)));
 }
 

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -15,7 +14,6 @@ class QPrinter;
 class QWidget;
 
 namespace vt {
-class Control;
 class Form1;
 class TabSheet;
 }  // namespace vt
@@ -23,12 +21,13 @@ class TabSheet;
 namespace vt::qtview {
 
 class FormWindow;
+class PageInUse;
 class WorkbenchBar;
 
 class PagePrintActions : public QObject {
 public:
     // Enables and serves the bar's print, PDF and copy entries.
-    PagePrintActions(FormWindow& window, Form1& form, WorkbenchBar& bar);
+    PagePrintActions(FormWindow& window, Form1& form, PageInUse& pageInUse, WorkbenchBar& bar);
     ~PagePrintActions() override;
 
     void print();
@@ -39,25 +38,13 @@ public:
     // the characters a file name cannot hold replaced, and ".pdf".
     static QString defaultPdfName(const QString& caption);
 
-    // The page the user works on: where the keyboard focus was last inside
-    // a page (on "Elektronika" several pages stand side by side), else the
-    // page the window shows.
-    const TabSheet& pageInUse() const;
-
 private:
-    // The control whose widget is WIDGET or holds it; null for none.
-    const Control* controlOf(QWidget* widget) const;
-    // The widget of the page, brought up to date with the model.
-    QWidget* pageWidget(const TabSheet& sheet) const;
-
     FormWindow& window_;
     Form1& form_;
     // Kept between prints: the printer and its settings the user chose last.
     std::unique_ptr<QPrinter> printer_;
     QString lastFolder_;
-    // The last widget of a page that had the keyboard focus; the menu and
-    // the search field take it away before the user prints.
-    QPointer<QWidget> lastFocus_;
+    PageInUse& pageInUse_;
 };
 
 }  // namespace vt::qtview

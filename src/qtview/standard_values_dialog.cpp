@@ -36,9 +36,12 @@ QString valueText(double value, const FieldDescription& field) {
 }
 
 QString errorText(double percent) {
-    QString text = QString::number(std::abs(percent), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
-    if (percent < 0 && text != QStringLiteral("0,0")) return QChar(0x2212) + text + QStringLiteral(" %");
-    if (percent > 0 && text != QStringLiteral("0,0")) return QLatin1Char('+') + text + QStringLiteral(" %");
+    QString text =
+        QString::number(std::abs(percent), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    if (percent < 0 && text != QStringLiteral("0,0"))
+        return QChar(0x2212) + text + QStringLiteral(" %");
+    if (percent > 0 && text != QStringLiteral("0,0"))
+        return QLatin1Char('+') + text + QStringLiteral(" %");
     return text + QStringLiteral(" %");
 }
 
@@ -93,15 +96,15 @@ StandardValuesDialog::StandardValuesDialog(QWidget* parent, const FieldDescripti
     connect(table_, &QTableWidget::cellActivated, this, &StandardValuesDialog::choose);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* take = buttons->addButton(input ? QStringLiteral("&Wpisz") : QStringLiteral("&Kopiuj"),
-                                           QDialogButtonBox::AcceptRole);
+    QPushButton* take = buttons->addButton(
+        input ? QStringLiteral("&Wpisz") : QStringLiteral("&Kopiuj"), QDialogButtonBox::AcceptRole);
     take->setToolTip(input ? QStringLiteral("Wpisuje wybraną wartość w pole (Enter)")
                            : QStringLiteral("Kopiuje wybraną wartość do schowka (Enter)"));
     connect(take, &QPushButton::clicked, this,
             [this] { choose(table_->currentRow(), table_->currentColumn()); });
     if (field.quantity == Quantity::Resistance) {
-        QPushButton* combine =
-            buttons->addButton(QStringLiteral("&Dobierz z 2–3 rezystorów…"), QDialogButtonBox::ActionRole);
+        QPushButton* combine = buttons->addButton(QStringLiteral("&Dobierz z 2–3 rezystorów…"),
+                                                  QDialogButtonBox::ActionRole);
         combine->setToolTip(QStringLiteral("Otwiera stronę „Dobór rezystorów” z tą wartością"));
         connect(combine, &QPushButton::clicked, this, [this] {
             combine_ = true;
@@ -118,8 +121,8 @@ StandardValuesDialog::StandardValuesDialog(QWidget* parent, const FieldDescripti
         if (neighbours[static_cast<std::size_t>(row)].valuesPerDecade == 24) startRow = row;
     if (!neighbours.empty()) {
         const auto& n = neighbours[static_cast<std::size_t>(startRow)];
-        table_->setCurrentCell(startRow,
-                               std::abs(n.belowErrorPercent) <= std::abs(n.aboveErrorPercent) ? 1 : 2);
+        table_->setCurrentCell(
+            startRow, std::abs(n.belowErrorPercent) <= std::abs(n.aboveErrorPercent) ? 1 : 2);
     }
     table_->setFocus();
     // Enter in the table chooses the cell (its activation), not a button.

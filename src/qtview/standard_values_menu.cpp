@@ -47,11 +47,12 @@ StandardValuesMenu::StandardValuesMenu(FormWindow& window, Form1& form)
         if (const auto calculation = page->describe())
             for (const FieldDescription& field : calculation->fields)
                 if (workbench::offersStandardValues(field)) fields_.emplace(field.control, field);
-    setFieldMenuExtension([this](QLineEdit& field, QMenu& menu) { extendMenu(field, menu); });
+    menuKey_ =
+        addFieldMenuExtension([this](QLineEdit& field, QMenu& menu) { extendMenu(field, menu); });
     qApp->installEventFilter(this);
 }
 
-StandardValuesMenu::~StandardValuesMenu() { setFieldMenuExtension({}); }
+StandardValuesMenu::~StandardValuesMenu() { removeFieldMenuExtension(menuKey_); }
 
 const FieldDescription* StandardValuesMenu::describedField(const QLineEdit& field) const {
     const auto found = fields_.find(toStd(field.objectName()));

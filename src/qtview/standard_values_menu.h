@@ -47,6 +47,7 @@ private:
     Form1& form_;
     // Every described field that offers standard values, by control name.
     std::map<std::string, FieldDescription, std::less<>> fields_;
+    int menuKey_ = 0;
 };
 
 }  // namespace vt::qtview

@@ -107,11 +107,14 @@ void WorkbenchBar::buildMenu() {
     copyText_ = action(QStringLiteral("Kopiuj stronę jako tekst"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                        QStringLiteral("Kopiuje pola strony i ich wartości do schowka"));
-    // Whoever prints the page enables them (qtview/page_print_actions.h);
-    // until then they are shown but cannot be chosen.
+    spread_ = action(QStringLiteral("Rozrzut wyników…"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                     QStringLiteral("Wyniki strony przy tolerancjach jej elementów"));
+    // Whoever serves them enables them (qtview/page_print_actions.h,
+    // qtview/spread_menu.h); until then they are shown but cannot be chosen.
     print_->setEnabled(false);
     savePdf_->setEnabled(false);
     copyText_->setEnabled(false);
+    spread_->setEnabled(false);
     menu->addSeparator();
     connect(action(QStringLiteral("Przywróć wartości początkowe"), {},
                    QStringLiteral("Wszystkie strony wracają do wartości z uruchomienia")),

@@ -38,6 +38,7 @@ public:
     QAction* printAction() const { return print_; }
     QAction* savePdfAction() const { return savePdf_; }
     QAction* copyTextAction() const { return copyText_; }
+    QAction* spreadAction() const { return spread_; }
 
     // Ctrl+F: the search field takes the focus with its text selected.
     void startSearch();
@@ -67,6 +68,7 @@ private:
     QAction* print_ = nullptr;
     QAction* savePdf_ = nullptr;
     QAction* copyText_ = nullptr;
+    QAction* spread_ = nullptr;
     // Built at the first search: the catalogues are filled by then.
     std::vector<workbench::FinderEntry> entries_;
     std::vector<std::size_t> shown_;  // the entries the list shows, in its order

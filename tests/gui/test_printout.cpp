@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "gui_fixture.h"
+#include "qtview/page_in_use.h"
 #include "qtview/page_print_actions.h"
 #include "qtview/page_printout.h"
 #include "qtview/qt_convert.h"
@@ -216,7 +217,8 @@ void PrintoutTest::failedWriteKeepsTheOldFile() {
 void PrintoutTest::copyAsTextIsThePageRecord() {
     GuiFixture gui;
     auto* bar = new vt::qtview::WorkbenchBar(gui.window(), mainForm(gui));
-    new vt::qtview::PagePrintActions(gui.window(), mainForm(gui), *bar);
+    auto* pageInUse = new vt::qtview::PageInUse(gui.window(), mainForm(gui));
+    new vt::qtview::PagePrintActions(gui.window(), mainForm(gui), *pageInUse, *bar);
     openPage(gui, "Zasilacz na LM317");
     GuiFixture::typeInto(gui.widget<QLineEdit>("Edit27"), QStringLiteral("240"));
     GuiFixture::typeInto(gui.widget<QLineEdit>("Edit29"), QStringLiteral("5"));

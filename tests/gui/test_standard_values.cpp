@@ -74,8 +74,10 @@ void StandardValuesTest::contextMenuOffersTheList() {
     QStringList entries;
     for (QAction* action : menus_.last()->actions())
         if (action->isEnabled()) entries << action->text();
-    QVERIFY2(entries.contains(QStringLiteral("Wartości z szeregu &E…")), qPrintable(entries.join('|')));
-    QVERIFY2(entries.contains(QStringLiteral("Dobierz z 2–3 rezystorów…")), qPrintable(entries.join('|')));
+    QVERIFY2(entries.contains(QStringLiteral("Wartości z szeregu &E…")),
+             qPrintable(entries.join('|')));
+    QVERIFY2(entries.contains(QStringLiteral("Dobierz z 2–3 rezystorów…")),
+             qPrintable(entries.join('|')));
     menus_.last()->close();
 
     // A frequency has no standard values.
@@ -100,19 +102,19 @@ void StandardValuesTest::ctrlEWritesAChosenValueIntoAnInput() {
     QVERIFY(frequency->text() != frequencyAt1200);
 
     QString e24Below, e24Above;
-    const bool shown = answerDialog(
-        [&] { QTest::keyClick(ra, Qt::Key_E, Qt::ControlModifier); },
-        [&](vt::qtview::StandardValuesDialog& dialog) {
-            QCOMPARE(dialog.table()->rowCount(), 6);
-            const int e24 = rowOf(dialog, QStringLiteral("E24"));
-            e24Below = cell(dialog, e24, 1);
-            e24Above = cell(dialog, e24, 2);
-            // It starts on E24's nearer value; the keys move to the one above.
-            QCOMPARE(dialog.table()->currentRow(), e24);
-            dialog.table()->setCurrentCell(e24, 1);
-            QTest::keyClick(dialog.table(), Qt::Key_Right);
-            QTest::keyClick(dialog.table(), Qt::Key_Return);
-        });
+    const bool shown = answerDialog([&] { QTest::keyClick(ra, Qt::Key_E, Qt::ControlModifier); },
+                                    [&](vt::qtview::StandardValuesDialog& dialog) {
+                                        QCOMPARE(dialog.table()->rowCount(), 6);
+                                        const int e24 = rowOf(dialog, QStringLiteral("E24"));
+                                        e24Below = cell(dialog, e24, 1);
+                                        e24Above = cell(dialog, e24, 2);
+                                        // It starts on E24's nearer value; the keys move to the one
+                                        // above.
+                                        QCOMPARE(dialog.table()->currentRow(), e24);
+                                        dialog.table()->setCurrentCell(e24, 1);
+                                        QTest::keyClick(dialog.table(), Qt::Key_Right);
+                                        QTest::keyClick(dialog.table(), Qt::Key_Return);
+                                    });
     QVERIFY(shown);
     QCOMPARE(e24Below, QStringLiteral("1k1  −4,3 %"));
     QCOMPARE(e24Above, QStringLiteral("1k2  +4,3 %"));
