@@ -32,8 +32,22 @@ QString shown(double si, double scale, const std::string& unit) {
 QString percent(double value) {
     if (!std::isfinite(value)) return QStringLiteral("—");
     QString text = QLocale(QLocale::Polish).toString(std::abs(value), 'f', 2);
-    if (value < 0 && text != QStringLiteral("0,00")) return QChar(0x2212) + text + QStringLiteral(" %");
+    if (value < 0 && text != QStringLiteral("0,00"))
+        return QChar(0x2212) + text + QStringLiteral(" %");
     return QLatin1Char('+') + text + QStringLiteral(" %");
+}
+
+// A table exactly as large as its cells: no scroll bars, no empty space.
+void fitToCells(QTableWidget& table) {
+    table.resizeColumnsToContents();
+    table.resizeRowsToContents();
+    table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * table.frameWidth();
+    int height = table.horizontalHeader()->sizeHint().height() + frame;
+    for (int row = 0; row < table.rowCount(); ++row) height += table.rowHeight(row);
+    table.setFixedHeight(height);
+    table.setMinimumWidth(table.horizontalHeader()->length() + frame);
 }
 
 QTableWidgetItem* readOnlyItem(const QString& text) {
@@ -80,7 +94,7 @@ SpreadDialog::SpreadDialog(QWidget* parent, const QString& pageTitle, workbench:
         inputs_->setCellWidget(row, 2, tolerance);
         tolerances_.push_back(tolerance);
     }
-    inputs_->resizeColumnsToContents();
+    fitToCells(*inputs_);
     inputs_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(inputs_);
     if (!tolerances_.empty())
@@ -111,7 +125,8 @@ SpreadDialog::SpreadDialog(QWidget* parent, const QString& pageTitle, workbench:
     layout->addWidget(buttons);
 
     recalculate();
-    resize(560, sizeHint().height());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(520);
 }
 
 void SpreadDialog::showEvent(QShowEvent* event) {
@@ -129,16 +144,18 @@ void SpreadDialog::recalculate() {
         const workbench::ResultSpread& r = last_.results[static_cast<std::size_t>(row)];
         interior = interior || r.interiorExtreme;
         results_->setItem(row, 0,
-                          readOnlyItem(toQString(r.label) + (r.interiorExtreme ? QStringLiteral(" *")
-                                                                                : QString())));
+                          readOnlyItem(toQString(r.label) +
+                                       (r.interiorExtreme ? QStringLiteral(" *") : QString())));
         results_->setItem(row, 1, readOnlyItem(shown(r.nominal, r.scale, r.unit)));
         results_->setItem(row, 2, readOnlyItem(shown(r.minimum, r.scale, r.unit)));
         results_->setItem(row, 3, readOnlyItem(shown(r.maximum, r.scale, r.unit)));
-        results_->setItem(row, 4, readOnlyItem(percent(r.downPercent) + QStringLiteral(" / ") +
-                                               percent(r.upPercent)));
+        results_->setItem(
+            row, 4,
+            readOnlyItem(percent(r.downPercent) + QStringLiteral(" / ") + percent(r.upPercent)));
         if (r.interiorExtreme) results_->item(row, 0)->setToolTip(kInteriorNote);
     }
-    results_->resizeColumnsToContents();
+    fitToCells(*results_);
+    results_->horizontalHeader()->setStretchLastSection(true);
     QStringList notes;
     if (!last_.error.empty()) notes << toQString(last_.error);
     if (interior) notes << QStringLiteral("* ") + kInteriorNote;

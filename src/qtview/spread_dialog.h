@@ -26,7 +26,9 @@ public:
     QTableWidget* inputsTable() const { return inputs_; }
     QTableWidget* resultsTable() const { return results_; }
     // The tolerance field of input ROW.
-    QDoubleSpinBox* toleranceOf(int row) const { return tolerances_.at(static_cast<std::size_t>(row)); }
+    QDoubleSpinBox* toleranceOf(int row) const {
+        return tolerances_.at(static_cast<std::size_t>(row));
+    }
     const workbench::SpreadResult& lastResult() const { return last_; }
 
     // The results as text, one "label: nominal (min … max) unit" line each.

@@ -31,8 +31,7 @@ const TabSheet* sheetOf(const Control& control) {
 
 SpreadMenu::SpreadMenu(FormWindow& window, Form1& form, PageInUse& pageInUse, WorkbenchBar& bar)
     : QObject(&window), window_(window), form_(form), pageInUse_(pageInUse) {
-    connect(bar.spreadAction(), &QAction::triggered, this,
-            [this] { openFor(pageInUse_.sheet()); });
+    connect(bar.spreadAction(), &QAction::triggered, this, [this] { openFor(pageInUse_.sheet()); });
     bar.spreadAction()->setEnabled(true);
     menuKey_ =
         addFieldMenuExtension([this](QLineEdit& field, QMenu& menu) { extendMenu(field, menu); });

@@ -121,7 +121,8 @@ void SpreadDialogTest::ctrlTShowsTheSpreadAndRecalculates() {
         });
     QVERIFY(shown);
     const QString copied = QApplication::clipboard()->text();
-    QVERIFY2(copied.contains(QStringLiteral("R2: 720 Ω (693,792 Ω … 746,592 Ω")), qPrintable(copied));
+    QVERIFY2(copied.contains(QStringLiteral("R2: 720 Ω (693,792 Ω … 746,592 Ω")),
+             qPrintable(copied));
     QVERIFY2(copied.contains(QStringLiteral("R1: 240 Ω ±1 %")), qPrintable(copied));
 }
 
@@ -140,7 +141,7 @@ void SpreadDialogTest::aResultFieldOffersIt() {
         }
         return entries;
     };
-    QVERIFY(entriesOf("Edit28").contains(QStringLiteral("&Rozrzut…")));  // R2, the result
+    QVERIFY(entriesOf("Edit28").contains(QStringLiteral("&Rozrzut…")));   // R2, the result
     QVERIFY(!entriesOf("Edit27").contains(QStringLiteral("&Rozrzut…")));  // R1, an input
 }
 
