@@ -44,13 +44,13 @@ constexpr ToleranceChoice kToleranceChoices[] = {
     {"1 %", 1},        {"0,5 %", 0.5}, {"0,25 %", 0.25}, {"0,1 %", 0.1},
 };
 
-const char* const kNominalHint =
-    "Najlepsze pary, od najmniejszego błędu Vout; przy tym samym błędzie (do 0,001 %) "
-    "najpierw mniej rezystorów, potem większa suma R1+R2, czyli mniejszy prąd";
-const char* const kWorstCaseHint =
-    "Najlepsze pary, od najmniejszego błędu Vout w najgorszym przypadku (rezystory na krańcach "
-    "tolerancji); przy tym samym błędzie (do 0,001 %) najpierw mniej rezystorów, potem większa "
-    "suma R1+R2, czyli mniejszy prąd";
+// The table's hint, telling the ranking.
+std::string pairsHint(bool worstCase) {
+    return std::string("Najlepsze pary, od najmniejszego błędu Vout") +
+           (worstCase ? " w najgorszym przypadku (rezystory na krańcach tolerancji)" : "") +
+           "; przy tym samym błędzie (do 0,001 %) najpierw mniej rezystorów, potem większa suma "
+           "R1+R2, czyli mniejszy prąd";
+}
 
 const char* const kSingleSchematic = "series_divider.svg";
 const char* const kTwoPartSchematic = "series_divider_two.svg";
@@ -240,7 +240,7 @@ void SeriesDividerPage::buildResults() {
     pairs_->setScrollBars(ScrollBars::None);
     pairs_->setEditable(false);
     pairs_->setRowSelect(true);
-    pairs_->setHint(kNominalHint);
+    pairs_->setHint(pairsHint(false));
 }
 
 void SeriesDividerPage::start() {
@@ -312,7 +312,7 @@ void SeriesDividerPage::edCalculateClick() {
     if (searching_) return;
     const Raised running(searching_);
     const bool worstFirst = worstFirst_->checked();
-    pairs_->setHint(worstFirst ? kWorstCaseHint : kNominalHint);
+    pairs_->setHint(pairsHint(worstFirst));
     usualTolerance_->setText(tolerance_->itemIndex() <= 0 && series_->itemIndex() >= 0
                                  ? toleranceText(tolerancePercent())
                                  : "");
