@@ -1,22 +1,28 @@
 // How long one search of the "Dzielnik z szeregu E" page takes, which it runs
 // on every keystroke: one part per leg, and two per leg (the costly case) in
-// E24, E96 and E192, all over 1k…1M, the widest range the page searches.
+// E24, E96 and E192, all over 1k…1M, the widest range the page searches;
+// ranked by the nominal error and, with the series' usual tolerance, by the
+// worst case.
 #include <benchmark/benchmark.h>
 
+#include "design/divider_tolerance.h"
 #include "design/series_divider.h"
 
 namespace {
 
+using vt::series_divider::Ranking;
 using vt::series_divider::Request;
 
 void searchDivider(benchmark::State& state, int series, double minTotal, double maxTotal,
-                   bool twoPerLeg) {
+                   bool twoPerLeg, Ranking ranking = Ranking::Nominal) {
     Request request;
     request.ratio = 5.0 / 12;
     request.series = series;
     request.minTotal = minTotal;
     request.maxTotal = maxTotal;
     request.twoPerLeg = twoPerLeg;
+    request.tolerance = vt::divider_tolerance::usualTolerancePercent(series) / 100;
+    request.ranking = ranking;
     for (auto _ : state) {
         const auto result = vt::series_divider::bestPairs(request);
         benchmark::DoNotOptimize(result.best.data());
@@ -28,6 +34,14 @@ BENCHMARK_CAPTURE(searchDivider, E96_1k_1M, 96, 1e3, 1e6, false)->Unit(benchmark
 BENCHMARK_CAPTURE(searchDivider, E24_1k_1M_two, 24, 1e3, 1e6, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(searchDivider, E96_1k_1M_two, 96, 1e3, 1e6, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(searchDivider, E192_1k_1M_two, 192, 1e3, 1e6, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchDivider, E96_1k_1M_worst, 96, 1e3, 1e6, false, Ranking::WorstCase)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchDivider, E24_1k_1M_two_worst, 24, 1e3, 1e6, true, Ranking::WorstCase)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchDivider, E96_1k_1M_two_worst, 96, 1e3, 1e6, true, Ranking::WorstCase)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchDivider, E192_1k_1M_two_worst, 192, 1e3, 1e6, true, Ranking::WorstCase)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/float_to_int.h"
 #include "design/best_list.h"
 #include "design/decade.h"
+#include "design/divider_tolerance.h"
 #include "design/series_values.h"
 
 namespace vt::series_divider {
@@ -95,27 +96,30 @@ struct RankKey {
     double errorSteps;
     int parts;
     double total;
-    double absError;
+    double error;
     double r2;
 
     bool operator<(const RankKey& other) const {
-        return std::tuple(errorSteps, parts, -total, absError, r2) <
-               std::tuple(other.errorSteps, other.parts, -other.total, other.absError, other.r2);
+        return std::tuple(errorSteps, parts, -total, error, r2) <
+               std::tuple(other.errorSteps, other.parts, -other.total, other.error, other.r2);
     }
 };
 
 double errorSteps(double error) { return std::round(std::fabs(error) / kErrorStep); }
 
-RankKey rankKey(const Pair& pair) {
-    return {errorSteps(pair.error), pair.partCount(), pair.total, std::fabs(pair.error),
-            pair.r2.ohms};
+double rankedError(const Pair& pair, Ranking ranking) {
+    return ranking == Ranking::WorstCase ? pair.worstError : std::fabs(pair.error);
+}
+
+RankKey rankKey(const Pair& pair, Ranking ranking) {
+    const double error = rankedError(pair, ranking);
+    return {errorSteps(error), pair.partCount(), pair.total, error, pair.r2.ohms};
 }
 
 struct Candidate {
     RankKey key;
     const UnitLeg* r1;
     const UnitLeg* r2;
-    double error;
 };
 
 struct KeyBefore {
@@ -132,6 +136,74 @@ public:
     bool closed(double error) const { return full() && errorSteps(error) > last().key.errorSteps; }
 };
 
+// The errors the two rankings read, from legs in units. For either, ranked()
+// is the error ranked (>= 0) and high() tells the R1 legs below the best one
+// (the ratio too large) from the rest; both are functions of the ratio alone.
+double nominalError(std::int64_t r1, std::int64_t r2, double wanted) {
+    return static_cast<double>(r2) / static_cast<double>(r1 + r2) / wanted - 1;
+}
+
+struct NominalError {
+    double wanted;
+
+    double ranked(std::int64_t r1, std::int64_t r2) const {
+        return std::fabs(nominalError(r1, r2, wanted));
+    }
+    bool high(std::int64_t r1, std::int64_t r2) const { return nominalError(r1, r2, wanted) > 0; }
+};
+
+struct WorstCaseError {
+    double wanted;
+    double tolerance;
+
+    divider_tolerance::RatioSpread spread(std::int64_t r1, std::int64_t r2) const {
+        return divider_tolerance::ratioSpread(static_cast<double>(r1), static_cast<double>(r2),
+                                              tolerance);
+    }
+    double ranked(std::int64_t r1, std::int64_t r2) const {
+        return divider_tolerance::worstError(spread(r1, r2), wanted);
+    }
+    bool high(std::int64_t r1, std::int64_t r2) const {
+        return divider_tolerance::reachesHigher(spread(r1, r2), wanted);
+    }
+};
+
+// Offers every pair in range that can still get into `best`, and counts the
+// pairs in range. As R2 grows, the range of R1 moves down and the best R1
+// up, so each of the three bounds moves one way only through the list.
+template <class Error>
+std::int64_t search(const std::vector<UnitLeg>& legs, TotalRange range, const Units& units,
+                    const Error& measure, BestPairs& best) {
+    std::int64_t pairsInRange = 0;
+    auto first = legs.end(), end = legs.end(), center = legs.begin();
+    for (const UnitLeg& r2 : legs) {
+        if (r2.units >= range.max) break;
+        const std::int64_t low = std::max<std::int64_t>(range.min - r2.units, 1);
+        while (first != legs.begin() && std::prev(first)->units >= low) --first;
+        while (end != legs.begin() && std::prev(end)->units > range.max - r2.units) --end;
+        if (first >= end) continue;
+        pairsInRange += end - first;
+        // The ratio falls as R1 grows, so the ranked error grows both ways
+        // from the best R1: below it the ratio is too high, from it on not.
+        while (center != legs.end() && measure.high(center->units, r2.units)) ++center;
+        const auto from = std::clamp(center, first, end);
+        // False once this side can offer nothing more.
+        const auto offer = [&](const UnitLeg& r1) {
+            const double error = measure.ranked(r1.units, r2.units);
+            if (best.closed(error)) return false;
+            const RankKey key{errorSteps(error), (r1.smaller ? 2 : 1) + (r2.smaller ? 2 : 1),
+                              units.ohms(r1.units + r2.units), error, units.ohms(r2.units)};
+            best.offer({key, &r1, &r2});
+            return true;
+        };
+        for (auto r1 = from; r1 != first;)
+            if (!offer(*--r1)) break;
+        for (auto r1 = from; r1 != end; ++r1)
+            if (!offer(*r1)) break;
+    }
+    return pairsInRange;
+}
+
 Leg legOf(const UnitLeg& leg, const Units& units) {
     Leg shown{units.ohms(leg.units), {units.ohms(leg.larger)}};
     if (leg.smaller != 0) shown.parts.push_back(units.ohms(leg.smaller));
@@ -145,7 +217,8 @@ bool searchable(const Request& r) {
     return r.ratio > 0 && r.ratio < 1 && std::isnormal(r.minTotal * kSmallestPartShare) &&
            r.minTotal > 0 && std::isfinite(r.maxTotal) && r.maxTotal >= r.minTotal &&
            r.maxTotal <= r.minTotal * kWidestRange && r.count >= 1 &&
-           std::find(sizes.begin(), sizes.end(), r.series) != sizes.end();
+           std::find(sizes.begin(), sizes.end(), r.series) != sizes.end() && r.tolerance >= 0 &&
+           r.tolerance < 1;
 }
 
 std::vector<Leg> candidateLegs(const Request& request) {
@@ -157,53 +230,29 @@ std::vector<Leg> candidateLegs(const Request& request) {
     return shown;
 }
 
-bool ranksBefore(const Pair& a, const Pair& b) { return rankKey(a) < rankKey(b); }
+bool ranksBefore(const Pair& a, const Pair& b, Ranking ranking) {
+    return rankKey(a, ranking) < rankKey(b, ranking);
+}
 
 Result bestPairs(const Request& request) {
     Result result;
     if (!searchable(request)) return result;
     const Units units = unitsFor(request);
-    const auto [minUnits, maxUnits] = totalRange(request, units);
-    const std::vector<UnitLeg> legs = unitLegs(request, units, maxUnits);
-    // As R2 grows, the range of R1 moves down and the exact R1 up, so each
-    // of the three bounds moves one way only through the list.
-    const auto errorOf = [&](std::int64_t r1, std::int64_t r2) {
-        return static_cast<double>(r2) / static_cast<double>(r1 + r2) / request.ratio - 1;
-    };
-    auto first = legs.end(), end = legs.end(), exact = legs.begin();
+    const TotalRange range = totalRange(request, units);
+    const std::vector<UnitLeg> legs = unitLegs(request, units, range.max);
     BestPairs best(request.count);
-    for (const UnitLeg& r2 : legs) {
-        if (r2.units >= maxUnits) break;
-        const std::int64_t low = std::max<std::int64_t>(minUnits - r2.units, 1);
-        while (first != legs.begin() && std::prev(first)->units >= low) --first;
-        while (end != legs.begin() && std::prev(end)->units > maxUnits - r2.units) --end;
-        if (first >= end) continue;
-        result.pairsInRange += end - first;
-        // The ratio falls as R1 grows, so |error| grows both ways from the
-        // exact R1: below it the error is positive, from it on not.
-        while (exact != legs.end() && errorOf(exact->units, r2.units) > 0) ++exact;
-        const auto from = std::clamp(exact, first, end);
-        // False once this side can offer nothing more.
-        const auto offer = [&](const UnitLeg& r1) {
-            const double error = errorOf(r1.units, r2.units);
-            if (best.closed(error)) return false;
-            const RankKey key{errorSteps(error), (r1.smaller ? 2 : 1) + (r2.smaller ? 2 : 1),
-                              units.ohms(r1.units + r2.units), std::fabs(error),
-                              units.ohms(r2.units)};
-            best.offer({key, &r1, &r2, error});
-            return true;
-        };
-        for (auto r1 = from; r1 != first;)
-            if (!offer(*--r1)) break;
-        for (auto r1 = from; r1 != end; ++r1)
-            if (!offer(*r1)) break;
-    }
+    const WorstCaseError worstCase{request.ratio, request.tolerance};
+    result.pairsInRange = request.ranking == Ranking::WorstCase
+                              ? search(legs, range, units, worstCase, best)
+                              : search(legs, range, units, NominalError{request.ratio}, best);
 
     for (const Candidate& c : best.items()) {
         const std::int64_t total = c.r1->units + c.r2->units;
+        const divider_tolerance::RatioSpread spread = worstCase.spread(c.r1->units, c.r2->units);
         result.best.push_back({legOf(*c.r1, units), legOf(*c.r2, units), units.ohms(total),
                                static_cast<double>(c.r2->units) / static_cast<double>(total),
-                               c.error});
+                               nominalError(c.r1->units, c.r2->units, request.ratio), spread.low,
+                               spread.high, worstCase.ranked(c.r1->units, c.r2->units)});
     }
     return result;
 }

@@ -3,13 +3,20 @@
 // pairs whose ratio comes closest, each leg one series value or (optionally)
 // two in series.
 //
+// The pairs are ranked by their nominal error, or by their worst-case error
+// with every part off by the same tolerance (design/divider_tolerance.h).
+//
 // The search is exhaustive over its candidates yet fast enough to run on
-// every keystroke: for each R2 leg only the R1 legs next to the exact
-// R1 = R2·(Vin/Vout − 1) are examined, moving outwards while they can still
-// beat the current last of the best, which misses nothing because the ratio
-// falls steadily as R1 grows. Values are counted in whole units of a power of
-// ten, so the ratio of two pairs that divide alike (1k/1k and 10k/10k) is the
-// same number and their tie is exact.
+// every keystroke: for each R2 leg only the R1 legs next to the best R1 are
+// examined, moving outwards while they can still beat the current last of
+// the best. That misses nothing because the ratio falls steadily as R1 grows
+// and either error only grows as the ratio moves away from its best one: for
+// the nominal error that is the exact R1 = R2·(Vin/Vout − 1), for the worst
+// case the R1 whose spread straddles the wanted ratio evenly (both ends of
+// the spread grow with the ratio, so the upper miss rises and the lower one
+// falls with it). Values are counted in whole units of a power of ten, so the
+// ratio of two pairs that divide alike (1k/1k and 10k/10k) is the same number
+// and their tie is exact.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +34,10 @@ inline constexpr double kWidestRange = 1e3;
 // differ only by a rounding no resistor's tolerance comes near.
 inline constexpr double kErrorStep = 1e-5;
 
+// What orders the pairs: the error of the nominal values, or the larger
+// error the ends of the tolerances reach.
+enum class Ranking { Nominal, WorstCase };
+
 struct Request {
     double ratio = 0.5;      // wanted Vout/Vin, between 0 and 1 exclusive
     int series = 24;         // values per decade: 6, 12, 24, 48, 96 or 192
@@ -34,6 +45,8 @@ struct Request {
     double maxTotal = 1e5;   // … to [Ω]
     bool twoPerLeg = false;  // a leg may be two series values in series
     int count = 10;          // how many pairs to return
+    double tolerance = 0;    // every part's relative tolerance, 0 <= t < 1 (0,05: 5 %)
+    Ranking ranking = Ranking::Nominal;
 };
 
 // One leg of the divider: one series value, or two in series.
@@ -48,6 +61,11 @@ struct Pair {
     double total = 0;  // R1 + R2 [Ω]
     double ratio = 0;  // R2/(R1+R2)
     double error = 0;  // ratio / wanted − 1: Vout's relative error too
+    // The ratio at the ends of the tolerances, and the larger of
+    // |ratioLow / wanted − 1| and |ratioHigh / wanted − 1|.
+    double ratioLow = 0;
+    double ratioHigh = 0;
+    double worstError = 0;
 
     int partCount() const { return static_cast<int>(r1.parts.size() + r2.parts.size()); }
 };
@@ -59,7 +77,7 @@ struct Result {
 
 // Whether the search can run: 0 < ratio < 1, 0 < minTotal <= maxTotal (the
 // smallest part a normal number), maxTotal / minTotal <= kWidestRange,
-// count >= 1, a known series.
+// count >= 1, a known series, 0 <= tolerance < 1.
 bool searchable(const Request& request);
 
 // The candidate legs, ascending and one per value: every series value from
@@ -68,10 +86,10 @@ bool searchable(const Request& request);
 // part if it can, else the most even pair (its smaller part largest).
 std::vector<Leg> candidateLegs(const Request& request);
 
-// The ranking, best first: |error| in steps of kErrorStep, then fewer parts,
-// then the higher total (less current), then the exact |error|, then the
-// smaller R2.
-bool ranksBefore(const Pair& a, const Pair& b);
+// The ranking, best first: the ranked error (|error|, or worstError) in
+// steps of kErrorStep, then fewer parts, then the higher total (less
+// current), then the exact ranked error, then the smaller R2.
+bool ranksBefore(const Pair& a, const Pair& b, Ranking ranking = Ranking::Nominal);
 
 // The `count` best pairs over candidateLegs() for R1 and for R2 with
 // minTotal <= R1 + R2 <= maxTotal; nothing for a request that is not

@@ -11,6 +11,7 @@
 #include "app/units.h"
 #include "design/decade.h"
 #include "design/description_parts.h"
+#include "design/divider_tolerance.h"
 #include "design/series_match.h"
 #include "design/series_values.h"
 #include "design/value_text.h"
@@ -30,8 +31,26 @@ constexpr int kStartSeries = 2;  // E24
 constexpr int kVoltDigits = 4;
 constexpr int kRatioDigits = 6;
 
-enum Column { kPlace, kR1, kR2, kVout, kError, kCurrent, kTotal, kColumns };
-constexpr int kColumnWidths[kColumns] = {28, 124, 124, 70, 70, 70, 80};
+enum Column { kPlace, kR1, kR2, kVout, kError, kSpread, kWorst, kCurrent, kTotal, kColumns };
+constexpr int kColumnWidths[kColumns] = {28, 124, 124, 70, 70, 120, 116, 70, 80};
+
+// The tolerances offered; the first takes the series' usual one.
+struct ToleranceChoice {
+    const char* item;
+    double percent;
+};
+constexpr ToleranceChoice kToleranceChoices[] = {
+    {"jak szereg", 0}, {"20 %", 20},   {"10 %", 10},     {"5 %", 5},     {"2 %", 2},
+    {"1 %", 1},        {"0,5 %", 0.5}, {"0,25 %", 0.25}, {"0,1 %", 0.1},
+};
+
+// The table's hint, telling the ranking.
+std::string pairsHint(bool worstCase) {
+    return std::string("Najlepsze pary, od najmniejszego błędu Vout") +
+           (worstCase ? " w najgorszym przypadku (rezystory na krańcach tolerancji)" : "") +
+           "; przy tym samym błędzie (do 0,001 %) najpierw mniej rezystorów, potem większa suma "
+           "R1+R2, czyli mniejszy prąd";
+}
 
 const char* const kSingleSchematic = "series_divider.svg";
 const char* const kTwoPartSchematic = "series_divider_two.svg";
@@ -83,6 +102,9 @@ std::string legText(const series_divider::Leg& leg) {
     return text;
 }
 
+// "±5 %", "±0,5 %".
+std::string toleranceText(double percent) { return "±" + FloatToStr(percent) + " %"; }
+
 // The wanted ratio for a given Vout, and the Vout a given ratio means.
 Real wantedRatio(Real vout, Real vin) { return vout / vin; }
 Real outputVoltage(Real vin, Real ratio) { return vin * ratio; }
@@ -91,12 +113,11 @@ Real outputVoltage(Real vin, Real ratio) { return vin * ratio; }
 // typed range of R1 + R2; nothing when it cannot run (a range that is no
 // value, a Vout below a non-positive Vin, what searchable() refuses).
 std::optional<series_divider::Request> usableRequest(double vin, double ratio, int seriesIndex,
-                                                     bool twoPerLeg, const std::string& minText,
+                                                     const std::string& minText,
                                                      const std::string& maxText) {
     if (seriesIndex < 0) return std::nullopt;
     series_divider::Request request;
     request.series = seriesSizes()[static_cast<size_t>(seriesIndex)];
-    request.twoPerLeg = twoPerLeg;
     request.count = kShownPairs;
     request.ratio = ratio;
     const auto minTotal = parseValue(minText, Quantity::Resistance);
@@ -157,6 +178,22 @@ void SeriesDividerPage::buildSeriesAndRange() {
     series_->setHint("Szereg wartości rezystorów");
     series_->onChange = [this] { edCalculateClick(); };
 
+    constexpr int toleranceLeft = kFieldLeft + kFieldWidth + 80;
+    label({}, kFieldLeft + kFieldWidth + 8, 122, "Tolerancja");
+    tolerance_ = &add<ComboBox>("edTolerance", {toleranceLeft, 118, 96, kFieldHeight});
+    tolerance_->setStyle(ComboStyle::DropDownList);
+    std::vector<std::string> tolerances;
+    for (const ToleranceChoice& choice : kToleranceChoices) tolerances.push_back(choice.item);
+    tolerance_->setItems(tolerances);
+    tolerance_->setItemIndex(0);
+    tolerance_->setDropDownCount(static_cast<int>(tolerances.size()));
+    tolerance_->setHint(
+        "Tolerancja każdego rezystora, do zakresu Vout: jak szereg (E6 20 %, E12 10 %, E24 5 %, "
+        "E48 2 %, E96 1 %, E192 0,5 %) albo wybrana");
+    tolerance_->onChange = [this] { edCalculateClick(); };
+    usualTolerance_ = &label("edUsualTolerance", toleranceLeft + 104, 122, "",
+                             "Zwykła tolerancja rezystorów wybranego szeregu");
+
     label({}, kCaptionLeft, 150, "R1+R2 od");
     minTotal_ = &inputField("edMin", {kFieldLeft, 146, kFieldWidth, kFieldHeight}, "1k",
                             "Najmniejsza suma R1+R2, np. 1k, 4k7, 470R");
@@ -172,6 +209,13 @@ void SeriesDividerPage::buildSeriesAndRange() {
         "Każda gałąź z jednego lub dwóch rezystorów połączonych szeregowo: R1 = R1a + R1b, "
         "R2 = R2a + R2b");
     twoPerLeg_->onClick = [this] { edTwoPerLegClick(); };
+
+    worstFirst_ = &checkBox("edWorstFirst", {kCaptionLeft + 216, 178, 240, 17},
+                            "sortuj wg najgorszego przypadku", false);
+    worstFirst_->setHint(
+        "Kolejność par wg największego błędu Vout, gdy rezystory są na krańcach tolerancji, "
+        "zamiast błędu wartości nominalnych");
+    worstFirst_->onClick = [this] { edCalculateClick(); };
 }
 
 // The exact solution, the count found and the table of the best pairs.
@@ -196,9 +240,7 @@ void SeriesDividerPage::buildResults() {
     pairs_->setScrollBars(ScrollBars::None);
     pairs_->setEditable(false);
     pairs_->setRowSelect(true);
-    pairs_->setHint(
-        "Najlepsze pary, od najmniejszego błędu Vout; przy tym samym błędzie (do 0,001 %) "
-        "najpierw mniej rezystorów, potem większa suma R1+R2, czyli mniejszy prąd");
+    pairs_->setHint(pairsHint(false));
 }
 
 void SeriesDividerPage::start() {
@@ -207,7 +249,7 @@ void SeriesDividerPage::start() {
 }
 
 // The selector's two modes; the exact solution follows either. The pairs
-// depend on the check box as well and are not described.
+// depend on the check boxes and the tolerance as well and are not described.
 std::optional<PageCalculation> SeriesDividerPage::describe() const {
     PageCalculation calculation;
     calculation.fields = {
@@ -215,8 +257,10 @@ std::optional<PageCalculation> SeriesDividerPage::describe() const {
         {"edVout", FieldRole::Switchable, Quantity::Voltage, "V", 1, "Vout [V]"},
         {"edRatio", FieldRole::Switchable, Quantity::Ratio, "", 1, "Vout/Vin"},
         textField("edSeries", FieldRole::Input, "Szereg"),
+        textField("edTolerance", FieldRole::Input, "Tolerancja"),
         textField("edMin", FieldRole::Input, "R1+R2 od"),
         textField("edMax", FieldRole::Input, "do"),
+        textField("edWorstFirst", FieldRole::Input, "sortuj wg najgorszego przypadku"),
         textField("edExact", FieldRole::Result, "Dokładne rozwiązanie, do którego szukane są pary"),
     };
     calculation.modes = {{"Vout/Vin z Vin i Vout", {"edRatio", "edExact"}},
@@ -234,7 +278,7 @@ std::optional<PageCalculation> SeriesDividerPage::describe() const {
         }
         const auto request = usableRequest(vin.value(), ratio.value(),
                                            itemIndexOf(seriesNames(), inputs.text("edSeries")),
-                                           false, inputs.text("edMin"), inputs.text("edMax"));
+                                           inputs.text("edMin"), inputs.text("edMax"));
         if (!request) throw ConvertError("no divider search for these values");
         results.texts["edExact"] = exactText(*request);
         return results;
@@ -252,6 +296,8 @@ void SeriesDividerPage::edTwoPerLegClick() {
                                             two ? "R2 = R2a + R2b" : "R2",
                                             "Vout [V]",
                                             "Błąd [%]",
+                                            "Vout min…max [V]",
+                                            "Najgorszy błąd [%]",
                                             "Prąd",
                                             "R1+R2"};
     for (int col = 0; col < kColumns; ++col) pairs_->setCell(col, 0, headings[col]);
@@ -265,6 +311,11 @@ void SeriesDividerPage::edTwoPerLegClick() {
 void SeriesDividerPage::edCalculateClick() {
     if (searching_) return;
     const Raised running(searching_);
+    const bool worstFirst = worstFirst_->checked();
+    pairs_->setHint(pairsHint(worstFirst));
+    usualTolerance_->setText(tolerance_->itemIndex() <= 0 && series_->itemIndex() >= 0
+                                 ? toleranceText(tolerancePercent())
+                                 : "");
     bool usable = false;
     const bool done = calculate(*marker_, [&] {
         const Real vin = number(*vin_);
@@ -276,16 +327,28 @@ void SeriesDividerPage::edCalculateClick() {
             ratio = number(*ratio_);
             showRounded(*vout_, kVoltDigits, outputVoltage(vin, ratio));
         }
-        const auto request =
-            usableRequest(vin.value(), ratio.value(), series_->itemIndex(), twoPerLeg_->checked(),
-                          minTotal_->text(), maxTotal_->text());
+        auto request = usableRequest(vin.value(), ratio.value(), series_->itemIndex(),
+                                     minTotal_->text(), maxTotal_->text());
         usable = request.has_value();
+        if (usable) {
+            request->twoPerLeg = twoPerLeg_->checked();
+            request->tolerance = tolerancePercent() / 100;
+            request->ranking =
+                worstFirst ? series_divider::Ranking::WorstCase : series_divider::Ranking::Nominal;
+        }
         if (usable) showPairs(vin.value(), *request, series_divider::bestPairs(*request));
     });
     if (!done || !usable) {
         showMarker(*marker_);
         clearResults();
     }
+}
+
+double SeriesDividerPage::tolerancePercent() const {
+    const int choice = tolerance_->itemIndex();
+    if (choice > 0) return kToleranceChoices[choice].percent;
+    return divider_tolerance::usualTolerancePercent(
+        seriesSizes()[static_cast<size_t>(series_->itemIndex())]);
 }
 
 void SeriesDividerPage::showPairs(double vin, const series_divider::Request& request,
@@ -307,6 +370,10 @@ void SeriesDividerPage::showPairs(double vin, const series_divider::Request& req
         pairs_->setCell(kR2, row, legText(pair.r2));
         pairs_->setCell(kVout, row, roundedText(kVoltDigits, vin * pair.ratio));
         pairs_->setCell(kError, row, signedText(errorPercent));
+        pairs_->setCell(kSpread, row,
+                        roundedText(kVoltDigits, vin * pair.ratioLow) + "…" +
+                            roundedText(kVoltDigits, vin * pair.ratioHigh));
+        pairs_->setCell(kWorst, row, FloatToStr(RoundDigits(3, pair.worstError * 100)));
         pairs_->setCell(kCurrent, row, currentText(vin / pair.total));
         pairs_->setCell(kTotal, row, formatValue(pair.total, Quantity::Resistance));
     }

@@ -1,6 +1,8 @@
 // Dividers from E-series values: known best pairs, the requests refused, the
 // candidate legs, and the quick search against a brute force that tries every
-// pair of legs (identical best lists, identical counts).
+// pair of legs (identical best lists, identical counts), ranked by the
+// nominal error and by the worst case over the tolerances, the brute force
+// taking each part to either end of its tolerance.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +19,7 @@ namespace vt::series_divider {
 void PrintTo(const Request& r, std::ostream* out) {
     *out << "ratio " << r.ratio << ", E" << r.series << ", " << r.minTotal << "…" << r.maxTotal
          << (r.twoPerLeg ? " Ω, two per leg" : " Ω");
+    if (r.ranking == Ranking::WorstCase) *out << ", worst case at ±" << r.tolerance * 100 << " %";
 }
 
 namespace {
@@ -29,6 +32,13 @@ Request request(double ratio, int series, double minTotal, double maxTotal,
     r.minTotal = minTotal;
     r.maxTotal = maxTotal;
     r.twoPerLeg = twoPerLeg;
+    return r;
+}
+
+// The same ranked by the worst case with every part within ±tolerance.
+Request worstCase(Request r, double tolerance) {
+    r.tolerance = tolerance;
+    r.ranking = Ranking::WorstCase;
     return r;
 }
 
@@ -96,12 +106,20 @@ TEST(SeriesDivider, TwoPerLegReachesWhatOnePartCannot) {
 
 TEST(SeriesDivider, Refuses) {
     const Request refused[] = {
-        request(0, 24, 1e3, 1e5),         request(1, 24, 1e3, 1e5),
-        request(-0.2, 24, 1e3, 1e5),      request(1.5, 24, 1e3, 1e5),
-        request(NAN, 24, 1e3, 1e5),       request(0.5, 24, 0, 1e5),
-        request(0.5, 24, 2e5, 1e5),       request(0.5, 24, 1e3, 1.01e6),
-        request(0.5, 24, 1e3, INFINITY),  request(0.5, 7, 1e3, 1e5),
+        request(0, 24, 1e3, 1e5),
+        request(1, 24, 1e3, 1e5),
+        request(-0.2, 24, 1e3, 1e5),
+        request(1.5, 24, 1e3, 1e5),
+        request(NAN, 24, 1e3, 1e5),
+        request(0.5, 24, 0, 1e5),
+        request(0.5, 24, 2e5, 1e5),
+        request(0.5, 24, 1e3, 1.01e6),
+        request(0.5, 24, 1e3, INFINITY),
+        request(0.5, 7, 1e3, 1e5),
         request(0.5, 24, 1e-310, 1e-309),
+        worstCase(request(0.5, 24, 1e3, 1e5), -0.01),
+        worstCase(request(0.5, 24, 1e3, 1e5), 1),
+        worstCase(request(0.5, 24, 1e3, 1e5), NAN),
     };
     for (const Request& r : refused) {
         EXPECT_FALSE(searchable(r)) << ::testing::PrintToString(r);
@@ -114,6 +132,45 @@ TEST(SeriesDivider, Refuses) {
     // The edges themselves are searched: one total, three decades.
     EXPECT_TRUE(searchable(request(0.5, 24, 2e3, 2e3)));
     EXPECT_TRUE(searchable(request(0.5, 24, 1e3, 1e6)));
+    EXPECT_TRUE(searchable(worstCase(request(0.5, 24, 1e3, 1e5), 0.999)));
+}
+
+// 1:3 (ratio 0,25) in E6 at its 20 %: 10k/3,3k comes closest nominally, but
+// 47k/15k, erring further from 1/2, has the narrower spread and the smaller
+// worst case.
+TEST(SeriesDivider, WorstCaseRanksOtherwise) {
+    Request nominalRequest = request(0.25, 6, 1e3, 1e5);
+    nominalRequest.tolerance = 0.2;
+    const Result nominal = bestPairs(nominalRequest);
+    const Result worst = bestPairs(worstCase(request(0.25, 6, 1e3, 1e5), 0.2));
+    ASSERT_EQ(nominal.best.size(), 10u);
+    ASSERT_EQ(worst.best.size(), 10u);
+    EXPECT_EQ(worst.pairsInRange, nominal.pairsInRange);
+    EXPECT_EQ(nominal.best[0].r1.ohms, 10e3);
+    EXPECT_EQ(nominal.best[0].r2.ohms, 3.3e3);
+    EXPECT_NEAR(nominal.best[0].error * 100, -0.752, 0.0005);
+    EXPECT_EQ(worst.best[0].r1.ohms, 47e3);
+    EXPECT_EQ(worst.best[0].r2.ohms, 15e3);
+    EXPECT_NEAR(worst.best[0].error * 100, -3.226, 0.0005);
+    // Its worst case is the low end: 15k·0,8 / (47k·1,2 + 15k·0,8) = 0,1754.
+    EXPECT_NEAR(worst.best[0].worstError, 17.0 / 57, 1e-12);
+    EXPECT_NEAR(worst.best[0].ratioLow, 12.0 / 68.4, 1e-12);
+    EXPECT_NEAR(worst.best[0].ratioHigh, 18.0 / 55.6, 1e-12);
+    EXPECT_LT(worst.best[0].worstError, nominal.best[0].worstError);
+    for (size_t i = 1; i < 10; ++i) {
+        EXPECT_TRUE(ranksBefore(nominal.best[i - 1], nominal.best[i], Ranking::Nominal)) << i;
+        EXPECT_TRUE(ranksBefore(worst.best[i - 1], worst.best[i], Ranking::WorstCase)) << i;
+    }
+
+    // Without tolerance the worst case is the nominal error, and so is the list.
+    const Result untoleranced = bestPairs(worstCase(request(0.25, 6, 1e3, 1e5), 0));
+    const Result plain = bestPairs(request(0.25, 6, 1e3, 1e5));
+    ASSERT_EQ(untoleranced.best.size(), plain.best.size());
+    for (size_t i = 0; i < plain.best.size(); ++i) {
+        EXPECT_EQ(untoleranced.best[i].r1.ohms, plain.best[i].r1.ohms) << i;
+        EXPECT_EQ(untoleranced.best[i].r2.ohms, plain.best[i].r2.ohms) << i;
+        EXPECT_EQ(untoleranced.best[i].worstError, std::fabs(plain.best[i].error)) << i;
+    }
 }
 
 TEST(SeriesDivider, NoPairInRange) {
@@ -193,27 +250,60 @@ Leg shown(const BruteLeg& leg) {
     return l;
 }
 
+// A leg's value at every combination of its parts' tolerance ends.
+std::vector<double> cornersOf(const BruteLeg& leg, double tolerance) {
+    std::vector<double> corners{0};
+    for (std::int64_t part : leg.parts) {
+        std::vector<double> next;
+        for (double sum : corners)
+            for (double end : {1 - tolerance, 1 + tolerance})
+                next.push_back(sum + static_cast<double>(part) / 1000 * end);
+        corners = next;
+    }
+    return corners;
+}
+
 Result bruteForce(const Request& r) {
     const std::vector<BruteLeg> legs = bruteLegs(r);
+    std::vector<std::vector<double>> corners;
+    for (const BruteLeg& leg : legs) corners.push_back(cornersOf(leg, r.tolerance));
     const auto low = std::llround(r.minTotal * 1000), high = std::llround(r.maxTotal * 1000);
     Result result;
     std::vector<Pair>& best = result.best;
-    for (const BruteLeg& r1 : legs) {
-        for (const BruteLeg& r2 : legs) {
+    for (size_t i1 = 0; i1 < legs.size(); ++i1) {
+        const BruteLeg& r1 = legs[i1];
+        for (size_t i2 = 0; i2 < legs.size(); ++i2) {
+            const BruteLeg& r2 = legs[i2];
             const std::int64_t total = r1.milliohms + r2.milliohms;
             if (total < low || total > high) continue;
             ++result.pairsInRange;
             const double ratio = static_cast<double>(r2.milliohms) / static_cast<double>(total);
             const double error = ratio / r.ratio - 1;
             // A cheap filter before the full ranking: a full list whose last
-            // is a whole step better takes nothing.
-            if (best.size() == static_cast<size_t>(r.count) &&
-                std::round(std::fabs(error) / kErrorStep) >
-                    std::round(std::fabs(best.back().error) / kErrorStep))
+            // is a whole step better takes nothing. The nominal error comes
+            // first, the corners only for what it lets through.
+            const bool full = best.size() == static_cast<size_t>(r.count);
+            const auto outranked = [](double ranked, double last) {
+                return std::round(ranked / kErrorStep) > std::round(last / kErrorStep);
+            };
+            const bool worst = r.ranking == Ranking::WorstCase;
+            if (full && !worst && outranked(std::fabs(error), std::fabs(best.back().error)))
                 continue;
-            const Pair pair{shown(r1), shown(r2), static_cast<double>(total) / 1000, ratio, error};
+            double ratioLow = INFINITY, ratioHigh = -INFINITY, worstError = 0;
+            for (double a : corners[i1]) {
+                for (double b : corners[i2]) {
+                    const double cornerRatio = b / (a + b);
+                    ratioLow = std::min(ratioLow, cornerRatio);
+                    ratioHigh = std::max(ratioHigh, cornerRatio);
+                    worstError = std::max(worstError, std::fabs(cornerRatio / r.ratio - 1));
+                }
+            }
+            if (full && worst && outranked(worstError, best.back().worstError)) continue;
+            const Pair pair{shown(r1), shown(r2), static_cast<double>(total) / 1000,
+                            ratio,     error,     ratioLow,
+                            ratioHigh, worstError};
             auto at = best.begin();
-            while (at != best.end() && !ranksBefore(pair, *at)) ++at;
+            while (at != best.end() && !ranksBefore(pair, *at, r.ranking)) ++at;
             best.insert(at, pair);
             if (best.size() > static_cast<size_t>(r.count)) best.pop_back();
         }
@@ -239,6 +329,9 @@ TEST_P(AgainstBruteForce, SameBestList) {
         EXPECT_EQ(q.r2.ohms, b.r2.ohms) << "place " << i;
         EXPECT_EQ(q.error, b.error) << "place " << i;
         EXPECT_EQ(q.total, b.total) << "place " << i;
+        EXPECT_NEAR(q.ratioLow, b.ratioLow, 1e-13) << "place " << i;
+        EXPECT_NEAR(q.ratioHigh, b.ratioHigh, 1e-13) << "place " << i;
+        EXPECT_NEAR(q.worstError, b.worstError, 1e-12) << "place " << i;
     }
 }
 
@@ -251,6 +344,25 @@ INSTANTIATE_TEST_SUITE_P(
                       request(0.2718, 24, 10, 1e4), request(5.0 / 12, 12, 1e3, 1e4, true),
                       request(3.3 / 12, 12, 1e3, 2e4, true), request(0.5, 12, 1e3, 1e4, true),
                       request(0.7071, 24, 1e3, 1e4, true), request(0.05, 24, 1e3, 5e3, true)));
+
+// Ranked by the worst case, at the series' usual tolerance and others; the
+// nominal ranking with a tolerance shows the same spreads.
+INSTANTIATE_TEST_SUITE_P(WorstCase, AgainstBruteForce,
+                         ::testing::Values(worstCase(request(0.25, 6, 1e3, 1e5), 0.2),
+                                           worstCase(request(5.0 / 12, 24, 1e3, 1e5), 0.05),
+                                           worstCase(request(0.8, 12, 1e3, 1e5), 0.1),
+                                           worstCase(request(0.1, 96, 1e3, 1e5), 0.01),
+                                           worstCase(request(0.3, 12, 1e3, 1e5), 0.5),
+                                           worstCase(request(0.5, 24, 1e3, 1e5), 0.05),
+                                           worstCase(request(0.01, 24, 1e3, 1e6), 0.05),
+                                           worstCase(request(5.0 / 12, 12, 1e3, 1e4, true), 0.1),
+                                           worstCase(request(0.7071, 24, 1e3, 1e4, true), 0.05),
+                                           worstCase(request(0.05, 24, 1e3, 5e3, true), 0.02),
+                                           worstCase(request(0.5, 6, 1e3, 1e4, true), 0.2), [] {
+                                               Request r = request(5.0 / 12, 12, 1e3, 1e4, true);
+                                               r.tolerance = 0.1;
+                                               return r;
+                                           }()));
 
 }  // namespace
 }  // namespace vt::series_divider
