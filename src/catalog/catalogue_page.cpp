@@ -1,5 +1,8 @@
 #include "catalog/catalogue_page.h"
 
+#include <string>
+#include <string_view>
+
 #include "catalog/catalog_rows.h"
 
 namespace vt {
@@ -8,6 +11,17 @@ namespace {
 
 constexpr const char* kNameBoxHint = "Wybierz lub wpisz nazwę";
 constexpr int kCreditPoints = 7;
+
+// A record as "title: value" lines, the rows without a title left out.
+std::string recordText(const StringGrid& record) {
+    std::string text;
+    for (int row = 0; row < record.rowCount(); ++row) {
+        const std::string_view title = record.cellView(0, row);
+        if (title.empty()) continue;
+        text.append(title).append(": ").append(record.cellView(1, row)).append("\n");
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -47,6 +61,7 @@ StringGrid& CataloguePage::recordGrid(const std::string& name, Rect bounds, int 
     grid.setDefaultRowHeight(rowHeight);
     grid.setColor(clBtnFace);
     grid.setEditable(true);
+    grid.copyText = [&grid] { return recordText(grid); };
     return grid;
 }
 

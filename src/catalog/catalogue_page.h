@@ -29,6 +29,7 @@ protected:
     ComboBox& nameBox(const std::string& name, Rect bounds, std::function<void()> onChange);
     // The record grid: `rows` rows (one per catalogue column) of a title and
     // a value, the first row fixed, cells editable, in the face colour.
+    // Ctrl+C copies the whole record as "title: value" lines.
     StringGrid& recordGrid(const std::string& name, Rect bounds, int rows, int titleWidth,
                            int valueWidth, int rowHeight);
     // The small grey italic credit of the catalogue data, wrapped in its box.

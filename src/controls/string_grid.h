@@ -163,6 +163,10 @@ public:
     // Space or Enter pressed on the grid; the current cell is where it works.
     // Only a grid with this handler takes these keys from the view.
     std::function<void(GridKey)> onKeyDown;
+    // Ctrl+C on the grid: the text the clipboard takes in place of the block
+    // of cells the user selected (a catalogue record copies whole). Unset:
+    // the view copies the selected block.
+    std::function<std::string()> copyText;
     // The current row moved through setRow, whether the program or the user
     // (a click, an arrow key) moved it.
     std::function<void(int row)> onCurrentRowChange;

@@ -1,5 +1,7 @@
 #include "design/value_bands_page.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "design/band_codes.h"
@@ -47,11 +49,14 @@ std::string bandRole(size_t index, int digits) {
     return "wsp. temperaturowy";
 }
 
+// The palette's coefficients, largest first: in colour order they would not
+// run in order (orange 15, yellow 25, green 20).
 std::vector<double> coefficientChoices() {
     std::vector<double> values;
     for (const PaletteColour& colour : paletteColours())
         if (const auto& choice = colour.choiceFor(BandKind::Coefficient))
             values.push_back(choice->value);
+    std::sort(values.begin(), values.end(), std::greater<>());
     return values;
 }
 

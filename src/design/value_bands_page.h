@@ -53,7 +53,7 @@ private:
     Label* valueMarker_ = nullptr;               // vbMarker
     Label* valueRead_ = nullptr;                 // vbValueRead, the value as read ("4,7kΩ")
     ComboBox* tolerance_ = nullptr;              // vbTolerance, ±0,05 … ±20 %
-    ComboBox* coefficient_ = nullptr;            // vbCoefficient, 200 … 1 ppm/K (sixth band)
+    ComboBox* coefficient_ = nullptr;            // vbCoefficient, 250 … 1 ppm/K (sixth band)
     std::array<BandedResistor, 3> resistors_{};  // 4, 5 and 6 bands
     Label* smd3_ = nullptr;                      // vbSmd3, three-character code
     Label* smd3Note_ = nullptr;                  // vbSmd3Note

@@ -140,7 +140,10 @@ QString GridTable::selectedText() const {
 
 void GridTable::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
-        QApplication::clipboard()->setText(selectedText());
+        if (copyRouted_)
+            emit copyPressed();
+        else
+            QApplication::clipboard()->setText(selectedText());
         return;
     }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;

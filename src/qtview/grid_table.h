@@ -6,7 +6,8 @@
 // A block of cells can be selected for copying: Shift with an arrow key or
 // Page Up/Down, a Shift+press or a drag reach from the current cell to the
 // block's far corner, and the current cell stays where it is. Ctrl+C copies
-// the block: rows as lines, cells separated by tabs.
+// the block: rows as lines, cells separated by tabs; on a grid that decides
+// its copy itself the key goes to the model instead (copyPressed).
 #pragma once
 
 #include <QPersistentModelIndex>
@@ -37,6 +38,9 @@ public:
     // Whether Space and Enter go to the model (keyPressed) instead of Qt's
     // own handling.
     void setPressKeysRouted(bool routed) { pressKeysRouted_ = routed; }
+    // Whether Ctrl+C goes to the model (copyPressed) instead of copying the
+    // selected block.
+    void setCopyRouted(bool routed) { copyRouted_ = routed; }
     // The selected cells as text, as Ctrl+C copies them.
     QString selectedText() const;
 
@@ -44,6 +48,7 @@ signals:
     // Table coordinates; -1 is the header (the fixed row or column).
     void cellPressed(vt::MouseButton button, int col, int row);
     void keyPressed(vt::GridKey key);
+    void copyPressed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,6 +73,7 @@ private:
     QPersistentModelIndex farCorner_;
     bool dragging_ = false;
     bool pressKeysRouted_ = false;
+    bool copyRouted_ = false;
 };
 
 class GridCellDelegate : public QStyledItemDelegate {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/grid_copy.h"
 #include "controls/user_events.h"
 #include "qtview/grid_header.h"
 #include "qtview/grid_table.h"
@@ -27,6 +28,8 @@ StringGridView::StringGridView(ViewHost& host, StringGrid& grid, QWidget* parent
                      });
     QObject::connect(table_, &GridTable::keyPressed, this,
                      [this](GridKey key) { userEvent([&] { user::gridKey(grid_, key); }); });
+    QObject::connect(table_, &GridTable::copyPressed, this,
+                     [this] { userEvent([&] { user::gridCopy(grid_); }); });
     QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
                      [this](const QModelIndex& current) {
                          // Moves made by the view's own update are not the user's.
@@ -43,6 +46,7 @@ void StringGridView::syncContent() {
     static_cast<GridCellDelegate*>(table_->itemDelegate())->setOwnerDrawn(bool(grid_.cellStyle));
     table_->setRangeSelect(!grid_.cellStyle);
     table_->setPressKeysRouted(bool(grid_.onKeyDown));
+    table_->setCopyRouted(bool(grid_.copyText));
     if (model_->shapeChanged())
         model_->resetShape();
     else

@@ -1,6 +1,7 @@
 // The colour palette of the "Oznaczenia R" page: twelve colour tiles, and for
 // each kind of band which tiles it offers, with the caption a tile shows and
-// the value a click on it gives the band.
+// the value a click on it gives the band. The coefficients [ppm/K] are the
+// colours of IEC 60062; "Wartość → paski" reads them from here too.
 #pragma once
 
 #include <array>

@@ -1,6 +1,7 @@
 // Tables as a keyboard and clipboard user meets them: a focused table shows
 // a frame in the highlight colour; Ctrl+C copies the selected block (rows as
-// lines, cells separated by tabs) or the one current cell; on the LCD page
+// lines, cells separated by tabs) or the one current cell, and on a
+// catalogue's record grid the whole record; on the LCD page
 // Space and Enter toggle the pixel under the cursor.
 #include <QApplication>
 #include <QClipboard>
@@ -64,6 +65,7 @@ private slots:
     void focusedTableIsFramed();
     void ctrlCCopiesTheSelectedCells_data();
     void ctrlCCopiesTheSelectedCells();
+    void ctrlCCopiesAWholeRecord();
     void spaceAndEnterTogglesAnLcdPixel();
 };
 
@@ -150,6 +152,30 @@ void GridKeyboardTest::ctrlCCopiesTheSelectedCells() {
     QApplication::clipboard()->clear();
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+// With a block of two value cells selected the record still goes whole:
+// "title: value" lines, the fixed row's type first.
+void GridKeyboardTest::ctrlCCopiesAWholeRecord() {
+    GuiFixture gui;
+    QVERIFY(QTest::qWaitForWindowActive(&gui.window()));
+    gui.showSheet("TabSheet15");
+    auto* table = gui.widget<QTableView>("tr_toroid2");
+    QVERIFY(table && table->isVisible());
+    const auto cell = [table](int col, int tableRow) {
+        return table->visualRect(table->model()->index(tableRow, col)).center();
+    };
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell(1, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ShiftModifier, cell(1, 1));
+    QCOMPARE(table->selectionModel()->selectedIndexes().size(), 2);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    // The model copies through the fixture's services; the view's block copy
+    // stays out of it.
+    QVERIFY(QApplication::clipboard()->text().isEmpty());
+    QCOMPARE(QString::fromStdString(gui.services().clipboard),
+             QString("Typ transformatora: TST 20/004\nNap. pierw. znam.: 220\n"
+                     "Nap. wtórne pod obc.: 2 x 12\nPrąd uzw. wtórnego: 2 x 0,83\n"));
 }
 
 void GridKeyboardTest::spaceAndEnterTogglesAnLcdPixel() {

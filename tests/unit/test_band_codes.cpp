@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The top of the range: white multiplier.
                       BandCase{99e9, 4, 5, 100, "oo9 oo9 oo9 oog", 99e9},
                       BandCase{999e9, 6, 1, 1, "oo9 oo9 oo9 oo9 oo1 oo8", 999e9},
-                      // ±0,05 % is grey, ±20 % has no band; 200 ppm/K is black.
-                      BandCase{1000, 6, 0.05, 200, "oo1 oo0 oo0 oo1 oo8 oo0", 1000},
+                      // ±0,05 % is grey, ±20 % has no band; 250 ppm/K is black.
+                      BandCase{1000, 6, 0.05, 250, "oo1 oo0 oo0 oo1 oo8 oo0", 1000},
                       BandCase{1000, 4, 20, 100, "oo1 oo0 oo2 ", 1000},
                       // Rounded to the digits the bands hold.
                       BandCase{4750, 4, 5, 100, "oo4 oo8 oo2 oog", 4800},
