@@ -99,19 +99,20 @@ void SpreadDialogTest::ctrlTShowsTheSpreadAndRecalculates() {
             QCOMPARE(text(results, 0, 3), QStringLiteral("756 Ω"));
             QCOMPARE(text(results, 0, 4), QStringLiteral("−5,00 % / +5,00 %"));
 
-            // From the keyboard: R1 at 1 %, Tab, Vo at 2 %.
-            // The window manager activates a dialog; offscreen, the test does.
-            dialog.activateWindow();
-            QTRY_VERIFY(dialog.toleranceOf(0)->hasFocus() ||
-                        dialog.toleranceOf(0)->isAncestorOf(QApplication::focusWidget()));
-            QVERIFY(dialog.toleranceOf(0)->hasFocus() ||
-                    dialog.toleranceOf(0)->isAncestorOf(QApplication::focusWidget()));
-            typeTolerance(QApplication::focusWidget(), QStringLiteral("1"));
+            // From the keyboard: R1 at 1 %, Tab, Vo at 2 %. The keys go to
+            // the dialog's focus widget: offscreen no window manager
+            // activates the dialog, and waiting for it would let the
+            // fixture's guard against stray dialogs close this one.
+            auto focusIn = [&](QDoubleSpinBox* box) {
+                QWidget* focus = dialog.focusWidget();
+                return focus && (focus == box || box->isAncestorOf(focus));
+            };
+            QVERIFY(focusIn(dialog.toleranceOf(0)));
+            typeTolerance(dialog.focusWidget(), QStringLiteral("1"));
             QCOMPARE(text(results, 0, 2), QStringLiteral("712,8 Ω"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QVERIFY(dialog.toleranceOf(1)->isAncestorOf(QApplication::focusWidget()) ||
-                    dialog.toleranceOf(1)->hasFocus());
-            typeTolerance(QApplication::focusWidget(), QStringLiteral("2"));
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            QVERIFY(focusIn(dialog.toleranceOf(1)));
+            typeTolerance(dialog.focusWidget(), QStringLiteral("2"));
             // 237,6·(4,9/1,25 − 1) and 242,4·(5,1/1,25 − 1).
             QCOMPARE(text(results, 0, 2), QStringLiteral("693,792 Ω"));
             QCOMPARE(text(results, 0, 3), QStringLiteral("746,592 Ω"));
