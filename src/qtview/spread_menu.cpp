@@ -14,20 +14,10 @@
 #include "window/form1.h"
 #include "workbench/finder.h"
 #include "workbench/page_record.h"
+#include "workbench/session_values.h"
 #include "workbench/spread.h"
 
 namespace vt::qtview {
-
-namespace {
-
-// The leaf tab sheet CONTROL stands on; null for none.
-const TabSheet* sheetOf(const Control& control) {
-    for (const Control* c = &control; c; c = c->parent())
-        if (c->kind() == ControlKind::TabSheet) return static_cast<const TabSheet*>(c);
-    return nullptr;
-}
-
-}  // namespace
 
 SpreadMenu::SpreadMenu(FormWindow& window, Form1& form, PageInUse& pageInUse, WorkbenchBar& bar)
     : QObject(&window), window_(window), form_(form), pageInUse_(pageInUse) {
@@ -42,7 +32,8 @@ SpreadMenu::~SpreadMenu() { removeFieldMenuExtension(menuKey_); }
 void SpreadMenu::extendMenu(QLineEdit& field, QMenu& menu) {
     if (!field.isReadOnly()) return;
     const Control* control = pageInUse_.controlOf(&field);
-    const TabSheet* sheet = control ? sheetOf(*control) : nullptr;
+    const auto* sheet =
+        control ? static_cast<const TabSheet*>(workbench::pageOf(*control)) : nullptr;
     const Page* page = sheet ? workbench::pageOn(form_, *sheet) : nullptr;
     if (!page) return;
     const auto calculation = page->describe();

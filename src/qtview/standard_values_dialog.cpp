@@ -36,13 +36,7 @@ QString valueText(double value, const FieldDescription& field) {
 }
 
 QString errorText(double percent) {
-    QString text =
-        QString::number(std::abs(percent), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
-    if (percent < 0 && text != QStringLiteral("0,0"))
-        return QChar(0x2212) + text + QStringLiteral(" %");
-    if (percent > 0 && text != QStringLiteral("0,0"))
-        return QLatin1Char('+') + text + QStringLiteral(" %");
-    return text + QStringLiteral(" %");
+    return toQString(workbench::errorWithOneDecimal(percent)) + QStringLiteral(" %");
 }
 
 }  // namespace

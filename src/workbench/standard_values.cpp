@@ -56,7 +56,8 @@ std::string valueCode(double value, Quantity quantity) {
     return text;
 }
 
-// "+4,0", "−5,7" (U+2212), "0,0": one decimal, signed as rounded.
+}  // namespace
+
 std::string errorWithOneDecimal(double percent) {
     const long long tenths = std::llround(percent * 10);
     const long long magnitude = std::llabs(tenths);
@@ -66,8 +67,6 @@ std::string errorWithOneDecimal(double percent) {
     text += std::to_string(magnitude % 10);
     return text;
 }
-
-}  // namespace
 
 std::vector<SeriesNeighbours> seriesNeighbours(double value) {
     std::vector<SeriesNeighbours> all;

@@ -29,6 +29,10 @@ std::vector<SeriesNeighbours> seriesNeighbours(double value);
 // same: "E24: 68k 0,0 %".
 std::string neighboursText(const SeriesNeighbours& neighbours, Quantity quantity);
 
+// An error in per cent as the list writes it: "+4,0", "−5,7" (U+2212),
+// "0,0"; one decimal, signed as rounded.
+std::string errorWithOneDecimal(double percent);
+
 // Whether standard values make sense for FIELD: a single resistance,
 // capacitance or inductance.
 bool offersStandardValues(const FieldDescription& field);
