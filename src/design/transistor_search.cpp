@@ -19,10 +19,6 @@ struct Columns {
 constexpr Columns kMosfetColumns = {1, 2, 4, 5, 7, 11};   // VDSmax, Idmax, PTOTmax, RDS(ON)
 constexpr Columns kBipolarColumns = {1, 2, 5, 7, 9, 12};  // VCEmax, Icmax, PTOT, hfe
 
-const Columns& columnsOf(const TransistorRecord& record) {
-    return record.isFieldEffect() ? kMosfetColumns : kBipolarColumns;
-}
-
 TransistorKind kindOf(const std::string& text) {
     if (text == "NPN") return TransistorKind::Npn;
     if (text == "PNP") return TransistorKind::Pnp;
@@ -34,16 +30,18 @@ TransistorKind kindOf(const std::string& text) {
 
 // Every row gets exactly one cell per title, as the catalogue pages' grids
 // give it: missing fields are empty, surplus ones dropped.
+std::vector<std::string> rowCells(const TransistorCatalogue& catalogue, size_t row) {
+    std::vector<std::string> cells = splitDelimited(std::string(catalogue.rows[row]));
+    cells.resize(catalogue.titles.size());
+    return cells;
+}
+
 TransistorCatalogue readCatalogue(std::span<const std::string_view> rowTexts, bool fieldEffect) {
     TransistorCatalogue catalogue;
     catalogue.fieldEffect = fieldEffect;
     if (rowTexts.empty()) return catalogue;
     catalogue.titles = splitDelimited(std::string(rowTexts.front()));
-    for (size_t i = 1; i < rowTexts.size(); ++i) {
-        std::vector<std::string> cells = splitDelimited(std::string(rowTexts[i]));
-        cells.resize(catalogue.titles.size());
-        catalogue.rows.push_back(std::move(cells));
-    }
+    catalogue.rows = rowTexts.subspan(1);
     return catalogue;
 }
 
@@ -51,18 +49,24 @@ void addRecords(const TransistorCatalogue& catalogue, const Columns& at,
                 std::vector<TransistorRecord>& records) {
     if (catalogue.titles.size() <= static_cast<size_t>(at.detail)) return;
     for (size_t row = 0; row < catalogue.rows.size(); ++row) {
-        const std::vector<std::string>& cells = catalogue.rows[row];
+        std::vector<std::string> cells = rowCells(catalogue, row);
         TransistorRecord record;
         record.catalogue = &catalogue;
         record.row = static_cast<int>(row);
         record.kind = kindOf(cells[at.kind]);
+        record.typeText = std::move(cells[0]);
+        record.packageText = std::move(cells[at.package]);
+        int i = 0;
+        for (int column : {at.voltage, at.current, at.power, at.detail})
+            record.ratingTexts[i++] = std::move(cells[column]);
         // A minimum is met only by the whole range, so ranges read low.
-        record.voltage = readCatalogueValue(cells[at.voltage], Unit::Volt, RangeEnd::Lower);
-        record.current = readCatalogueValue(cells[at.current], Unit::Ampere, RangeEnd::Lower);
-        record.power = readCatalogueValue(cells[at.power], Unit::Watt, RangeEnd::Lower);
+        record.voltage = readCatalogueValue(record.voltageText(), Unit::Volt, RangeEnd::Lower);
+        record.current = readCatalogueValue(record.currentText(), Unit::Ampere, RangeEnd::Lower);
+        record.power = readCatalogueValue(record.powerText(), Unit::Watt, RangeEnd::Lower);
         if (catalogue.fieldEffect)
-            record.onResistance = readCatalogueValue(cells[at.detail], Unit::Ohm, RangeEnd::Upper);
-        records.push_back(record);
+            record.onResistance =
+                readCatalogueValue(record.detailText(), Unit::Ohm, RangeEnd::Upper);
+        records.push_back(std::move(record));
     }
 }
 
@@ -121,15 +125,9 @@ std::span<const TransistorKind> searchableKinds() {
     return kKinds;
 }
 
-const std::string& TransistorRecord::package() const { return cells()[columnsOf(*this).package]; }
-const std::string& TransistorRecord::voltageText() const {
-    return cells()[columnsOf(*this).voltage];
+std::vector<std::string> TransistorRecord::cells() const {
+    return rowCells(*catalogue, static_cast<size_t>(row));
 }
-const std::string& TransistorRecord::currentText() const {
-    return cells()[columnsOf(*this).current];
-}
-const std::string& TransistorRecord::powerText() const { return cells()[columnsOf(*this).power]; }
-const std::string& TransistorRecord::detailText() const { return cells()[columnsOf(*this).detail]; }
 
 TransistorSet::TransistorSet(std::span<const std::string_view> mosfetRows,
                              std::span<const std::string_view> bipolarRows)

@@ -22,11 +22,13 @@ std::string kindName(TransistorKind kind);
 // The kinds a search may ask for, in the order the page offers them.
 std::span<const TransistorKind> searchableKinds();
 
-// One catalogue: its column titles and its rows split into cells.
+// One catalogue: its column titles and its rows' texts (titles' row left
+// out). The set reads a few cells of each row; the whole row is split again
+// only when a record is shown, so the catalogue is not held twice.
 struct TransistorCatalogue {
     bool fieldEffect = false;  // the MOSFET catalogue (with its junction FETs)
     std::vector<std::string> titles;
-    std::vector<std::vector<std::string>> rows;
+    std::span<const std::string_view> rows;
 };
 
 // One transistor of either catalogue. The ratings are the ones a circuit
@@ -38,21 +40,24 @@ struct TransistorRecord {
     const TransistorCatalogue* catalogue = nullptr;
     int row = 0;  // index into catalogue->rows
     TransistorKind kind = TransistorKind::Unknown;
+    std::string typeText, packageText;
+    std::string ratingTexts[4];          // voltage, current, power, detail
     std::optional<double> voltage;       // V
     std::optional<double> current;       // A
     std::optional<double> power;         // W
     std::optional<double> onResistance;  // Ω, field-effect types only
 
-    const std::vector<std::string>& cells() const { return catalogue->rows[row]; }
-    const std::string& type() const { return cells()[0]; }
-    const std::string& package() const;
+    // The row's cells, one per title.
+    std::vector<std::string> cells() const;
+    const std::string& type() const { return typeText; }
+    const std::string& package() const { return packageText; }
     // The catalogue's texts of the ratings above, and of the figure that says
     // most about the part besides them: RDS(on) of a field-effect type, hfe
     // of a bipolar one.
-    const std::string& voltageText() const;
-    const std::string& currentText() const;
-    const std::string& powerText() const;
-    const std::string& detailText() const;
+    const std::string& voltageText() const { return ratingTexts[0]; }
+    const std::string& currentText() const { return ratingTexts[1]; }
+    const std::string& powerText() const { return ratingTexts[2]; }
+    const std::string& detailText() const { return ratingTexts[3]; }
     bool isFieldEffect() const { return catalogue->fieldEffect; }
 };
 

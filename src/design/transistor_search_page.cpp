@@ -388,10 +388,11 @@ void TransistorSearchPage::showRecord(std::optional<int> recordIndex) {
     }
     const TransistorRecord& record = transistors_->records()[static_cast<size_t>(*recordIndex)];
     const std::vector<std::string>& titles = record.catalogue->titles;
+    const std::vector<std::string> cells = record.cells();
     for (int row = 0; row < kRecordRows; ++row) {
         const auto at = static_cast<size_t>(row);
         record_->setCell(0, row, at < titles.size() ? titles[at] : "");
-        record_->setCell(1, row, at < record.cells().size() ? record.cells()[at] : "");
+        record_->setCell(1, row, at < cells.size() ? cells[at] : "");
     }
 }
 
