@@ -7,11 +7,26 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "qtview/qt_convert.h"
 
 namespace vt::qtview {
 
 namespace {
+
+// A search gives way to the window's thread and to the display server: on a
+// machine with few cores a search at full speed would delay the painting of
+// the very keystroke that started it. Linux takes a nice value per thread.
+void yieldToTheWindow() {
+#ifdef __linux__
+    constexpr int kSearchNiceness = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kSearchNiceness);
+#endif
+}
 
 QMessageBox::Icon toQtIcon(MsgIcon icon) {
     switch (icon) {
@@ -57,6 +72,7 @@ CancelFlag QtServices::runInBackground(BackgroundWork work, std::function<void()
             Qt::QueuedConnection);
     };
     pool_.start([work = std::move(work), deliver = std::move(deliver), post, cancelled] {
+        yieldToTheWindow();
         work(*cancelled, post);
         if (deliver) post(deliver);
     });
