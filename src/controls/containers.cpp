@@ -105,4 +105,17 @@ void ScrollBox::setContentHeight(int height) {
     changed();
 }
 
+bool onScreen(const Control& control) {
+    for (const Control* c = &control; c; c = c->parent()) {
+        if (!c->visible()) return false;
+        if (c->kind() != ControlKind::TabSheet || !c->parent()) continue;
+        const auto& notebook = static_cast<const PageControl&>(*c->parent());
+        const auto sheets = notebook.sheets();
+        const int index = notebook.activeIndex();
+        if (index < 0 || index >= static_cast<int>(sheets.size()) || sheets[index] != c)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace vt

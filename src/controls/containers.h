@@ -89,4 +89,8 @@ private:
     int contentHeight_ = 0;
 };
 
+// Whether the control is on screen: it and every control above it are
+// visible, and every tab sheet on the way is its notebook's shown sheet.
+bool onScreen(const Control& control);
+
 }  // namespace vt

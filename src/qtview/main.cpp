@@ -52,7 +52,10 @@ int main(int argc, char** argv) {
     vt::qtview::QtServices services;
     std::unique_ptr<vt::Form1> form;
     try {
-        form = vt::createMainWindow(services);
+        // Without --page the pages off screen start right after the first
+        // paint (the session keeper finishes them).
+        form = vt::createMainWindow(services, options.page.empty() ? vt::StartOrder::OnScreenFirst
+                                                                   : vt::StartOrder::AllAtOnce);
     } catch (const std::exception& failure) {
         // The window could not be built: show why, and end.
         services.messageBox(vt::kProgramName, vt::errorBoxText(failure.what()), vt::MsgIcon::Error,
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
     // showing what the user left.
     auto* session = new vt::qtview::SessionKeeper(*form, vt::workbench::sessionPath());
     session->restore(options.fresh, !options.page.empty());
+    form->finishStartOfShownPages();
     if (!options.page.empty()) {
         const std::string error = vt::qtview::openRequestedPage(*form, options);
         if (!error.empty()) {

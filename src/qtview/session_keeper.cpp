@@ -20,6 +20,7 @@ void SessionKeeper::restore(bool fresh, bool allAtOnce) {
     const workbench::Session session = workbench::loadSession(path_);
     place_ = session.place;
     if (window_ || allAtOnce) {
+        finishStart();
         apply(session);
         return;
     }
@@ -46,7 +47,8 @@ void SessionKeeper::attach(FormWindow& window) {
         save();
         if (closeForm) closeForm();
     };
-    if (hidden_) window.installEventFilter(this);
+    // Watches the window's first paint and the user's first input.
+    if (startPending()) qApp->installEventFilter(this);
     // A desktop session that ends may never close the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { save(); });
 }
@@ -59,24 +61,63 @@ void SessionKeeper::apply(const workbench::Session& session) {
         workbench::restoreSession(form_, session);
 }
 
+bool SessionKeeper::startPending() const { return hidden_ || !form_.startFinished(); }
+
+void SessionKeeper::finishStart() {
+    if (finishing_ || !startPending()) return;
+    finishing_ = true;
+    qApp->removeEventFilter(this);
+    if (!form_.startFinished()) {
+        if (window_)
+            window_->host().run(nullptr, [this] { form_.finishStart(); });
+        else
+            form_.finishStart();
+        // The pages off screen had not started when the initial values were
+        // taken; none of them has been restored yet, so they hold theirs now.
+        workbench::takeOffScreenValues(initial_, workbench::captureSession(form_), form_);
+    }
+    restoreHidden();
+    finishing_ = false;
+}
+
+namespace {
+
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 bool SessionKeeper::eventFilter(QObject* watched, QEvent* event) {
     // The window's first paint is handled right after this: the rest of the
-    // session follows it.
-    if (event->type() == QEvent::UpdateRequest && watched == window_) {
-        window_->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { restoreHidden(); });
+    // start follows it.
+    if (event->type() == QEvent::UpdateRequest && watched == window_ && !finishQueued_) {
+        finishQueued_ = true;
+        QTimer::singleShot(0, this, [this] { finishStart(); });
     }
+    // The user is quicker: everything is in place before the input arrives.
+    if (watched != this && isUserInput(event->type())) finishStart();
     return QObject::eventFilter(watched, event);
 }
 
 void SessionKeeper::restoreInitial() {
-    hidden_.reset();
+    finishStart();
     apply(initial_);
 }
 
 bool SessionKeeper::save() {
     if (path_.empty()) return false;
-    restoreHidden();  // closed at once: what was not restored yet is kept
+    finishStart();  // closed at once: what was not restored yet is kept
     workbench::Session session = workbench::captureSession(form_);
     if (window_) {
         session.place = workbench::WindowPlace{window_->x(), window_->y()};

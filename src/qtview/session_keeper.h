@@ -2,7 +2,10 @@
 // back what the user left (unless told to start fresh), and it saves the
 // session when the window closes (its close button, Ctrl+Q) or the desktop
 // session ends. It also remembers the values the program started with, for
-// "Przywróć wartości początkowe".
+// "Przywróć wartości początkowe". A window started with the pages on screen
+// first (StartOrder::OnScreenFirst) is finished here too: right after its
+// first paint, or at the user's first key or click if that comes sooner, the
+// pages' waiting start steps run, then the rest of the session comes back.
 //
 // The capture, the file and the restoring are the workbench's
 // (workbench/session.h); this class only ties them to the window's life.
@@ -40,6 +43,8 @@ public:
     void attach(FormWindow& window);
     // Every page back to the values the program started with.
     void restoreInitial();
+    // The waiting start steps and the rest of the session, now (once).
+    void finishStart();
     // Writes the session now; false when it could not be written.
     bool save();
 
@@ -49,6 +54,7 @@ protected:
 private:
     void restoreHidden();
     void apply(const workbench::Session& session);
+    bool startPending() const;
 
     Form1& form_;
     std::string path_;
@@ -57,6 +63,8 @@ private:
     // What the pages not shown at start hold, until the window is painted.
     std::optional<workbench::Session> hidden_;
     FormWindow* window_ = nullptr;
+    bool finishing_ = false;
+    bool finishQueued_ = false;
 };
 
 }  // namespace vt::qtview

@@ -1,5 +1,7 @@
 #include "window/form1.h"
 
+#include <utility>
+
 #include "app/libmath.h"
 #include "catalog/bipolar_page.h"
 #include "catalog/diode_page.h"
@@ -73,49 +75,89 @@ void Form1::clearStartMarkers() {
         if (Control* marker = find(name)) marker->setText("");
 }
 
-void Form1::FormCreate() {
-    page<AboutPage>().But_licencjaClick();      // 1
-    page<ConverterPage>().raiseTextCapacity();  // 2
-    page<ConverterPage>().fitColumnsAtStart();  // 3
-    clearStartMarkers();                        // 4
-    page<ESeriesPage>().fill();                 // 5
-    page<ResistancePage>().resetSelectors();    // 6
-    page<ResistancePage>().refillMaterials();   // 7
-    page<LedPage>().resetSelectors();           // 8
-    page<RcPage>().seedGrid();                  // 9
-    page<Lm317Page>().resetSelectors();         // 10
-    page<DividerPage>().resetSelectors();
-    page<LcdPage>().start();                               // 11: the slider loads the "Ω"
-    page<Seg7Page>().start();                              // 12: then runs But_seg7_Click
-    page<ResistorPage>().setBandCount(4);                  // 13: runs the band decoding
-    page<Timer555AstablePage>().But_555_ast_51_99Click();  // 14: the astable 555 pages
-    page<Timer555SquarePage>().But_555_50Click();
-    page<Timer555AstableDiodePage>().But_555_1_99Click();
-    page<Timer555ConstantFrequencyPage>().But_555_constFClick();
-    page<Cd4060Page>().fillTable();                           // 15: then runs But_4060_Click
-    page<MosfetPage>().But_wstaw_tr_mosClick(*SharedList());  // 16: the catalogues
-    page<BipolarPage>().But_wstaw_tr_bipClick(*SharedList());
-    page<TransformerPage>().But_wstaw_tr_glosnClick(*SharedList());
-    page<TransformerPage>().But_wstaw_tr_toroidClick(*SharedList());
-    page<TransformerPage>().But_wstaw_tr_siecioweClick(*SharedList());
-    page<OptotriacPage>().But_wstaw_diakiClick();  //     then the small tables
-    page<DiodePage>().But_diodyClick();
-    page<TachometerPage>().But_obrClick();  // 17: the pages drawn at start
-    page<CoilWirePage>().but_drutClick();
-    page<AvrTimerPage>().But_avrClick();
-    page<GeometryPage>().But_geometriaClick();
-    page<ValueBandsPage>().start();  // 18: the design pages
-    page<CapacitorMarkingPage>().start();
-    page<ResistorCombinationPage>().start();
-    page<SeriesDividerPage>().start();
-    page<TransistorSearchPage>().start();
+// A start step of one page. With the pages off screen waiting, a step whose
+// page is not on screen is kept for finishStart, in order.
+template <class P, class Step>
+void Form1::startStep(Step step) {
+    P& target = page<P>();
+    const Control& onSheet = sheetOf(target);
+    if (order_ == StartOrder::OnScreenFirst && !onScreen(onSheet))
+        waiting_.push_back({&onSheet, [&target, step] { step(target); }});
+    else
+        step(target);
 }
+
+const Control& Form1::sheetOf(const Page& page) {
+    const auto& table = pageTable();
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i].get() == &page) return sheet(table[i].sheet);
+    throw std::logic_error("a page outside the page table");
+}
+
+void Form1::FormCreate(StartOrder order) {
+    order_ = order;
+    page<AboutPage>().But_licencjaClick();              // 1
+    page<ConverterPage>().raiseTextCapacity();          // 2
+    page<ConverterPage>().fitColumnsAtStart();          // 3
+    clearStartMarkers();                                // 4
+    startStep<ESeriesPage>([](auto& p) { p.fill(); });  // 5
+    startStep<ResistancePage>([](auto& p) {
+        p.resetSelectors();   // 6
+        p.refillMaterials();  // 7
+    });
+    startStep<LedPage>([](auto& p) { p.resetSelectors(); });    // 8
+    startStep<RcPage>([](auto& p) { p.seedGrid(); });           // 9
+    startStep<Lm317Page>([](auto& p) { p.resetSelectors(); });  // 10
+    startStep<DividerPage>([](auto& p) { p.resetSelectors(); });
+    startStep<LcdPage>([](auto& p) { p.start(); });               // 11: the slider loads the "Ω"
+    startStep<Seg7Page>([](auto& p) { p.start(); });              // 12: then runs But_seg7_Click
+    startStep<ResistorPage>([](auto& p) { p.setBandCount(4); });  // 13: runs the band decoding
+    // 14: the astable 555 pages
+    startStep<Timer555AstablePage>([](auto& p) { p.But_555_ast_51_99Click(); });
+    startStep<Timer555SquarePage>([](auto& p) { p.But_555_50Click(); });
+    startStep<Timer555AstableDiodePage>([](auto& p) { p.But_555_1_99Click(); });
+    startStep<Timer555ConstantFrequencyPage>([](auto& p) { p.But_555_constFClick(); });
+    startStep<Cd4060Page>([](auto& p) { p.fillTable(); });  // 15: then runs But_4060_Click
+    // 16: the catalogues (each fill clears the shared scratch list before use)
+    startStep<MosfetPage>([this](auto& p) { p.But_wstaw_tr_mosClick(*SharedList()); });
+    startStep<BipolarPage>([this](auto& p) { p.But_wstaw_tr_bipClick(*SharedList()); });
+    startStep<TransformerPage>([this](auto& p) {
+        p.But_wstaw_tr_glosnClick(*SharedList());
+        p.But_wstaw_tr_toroidClick(*SharedList());
+        p.But_wstaw_tr_siecioweClick(*SharedList());
+    });
+    startStep<OptotriacPage>([](auto& p) { p.But_wstaw_diakiClick(); });  // then the small tables
+    startStep<DiodePage>([](auto& p) { p.But_diodyClick(); });
+    startStep<TachometerPage>([](auto& p) { p.But_obrClick(); });  // 17: the pages drawn at start
+    startStep<CoilWirePage>([](auto& p) { p.but_drutClick(); });
+    startStep<AvrTimerPage>([](auto& p) { p.But_avrClick(); });
+    startStep<GeometryPage>([](auto& p) { p.But_geometriaClick(); });
+    startStep<ValueBandsPage>([](auto& p) { p.start(); });  // 18: the design pages
+    startStep<CapacitorMarkingPage>([](auto& p) { p.start(); });
+    startStep<ResistorCombinationPage>([](auto& p) { p.start(); });
+    startStep<SeriesDividerPage>([](auto& p) { p.start(); });
+    startStep<TransistorSearchPage>([](auto& p) { p.start(); });
+}
+
+void Form1::runWaiting(bool onScreenOnly) {
+    std::vector<WaitingStep> steps = std::exchange(waiting_, {});
+    for (WaitingStep& step : steps) {
+        if (onScreenOnly && !onScreen(*step.sheet))
+            waiting_.push_back(std::move(step));
+        else
+            dispatch(step.run);
+    }
+}
+
+void Form1::finishStartOfShownPages() { runWaiting(true); }
+
+void Form1::finishStart() { runWaiting(false); }
 
 void Form1::FormClose() { sharedList_.reset(); }
 
-std::unique_ptr<Form1> createMainWindow(Services& services) {
+std::unique_ptr<Form1> createMainWindow(Services& services, StartOrder order) {
     auto window = std::make_unique<Form1>(services);
-    window->dispatch([&] { window->FormCreate(); });
+    window->dispatch([&] { window->FormCreate(order); });
     return window;
 }
 

@@ -7,6 +7,7 @@
 // the window's own sources.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,12 @@
 
 namespace vt {
 
+// Whether FormCreate runs every page's start step at once (scripts, tests,
+// printouts), or first those of the pages on screen, leaving the others'
+// steps for finishStart: the window can then be painted before the pages
+// nobody sees yet are filled. Either way the pages end up the same.
+enum class StartOrder { AllAtOnce, OnScreenFirst };
+
 class Form1 : public Form {
 public:
     // Builds every control from the form description; no change handler runs
@@ -26,8 +33,15 @@ public:
     explicit Form1(Services& services);
     ~Form1() override;
 
-    void FormCreate();
+    void FormCreate(StartOrder order = StartOrder::AllAtOnce);
     void FormClose();
+
+    // The start steps still waiting (OnScreenFirst): those of the pages on
+    // screen now, or all of them, in FormCreate's order. A failing step is
+    // shown in the error box like one of FormCreate's and ends the run.
+    void finishStartOfShownPages();
+    void finishStart();
+    bool startFinished() const { return waiting_.empty(); }
 
     // The window's scratch list, created with the window and released on close.
     StringList* SharedList() { return sharedList_.get(); }
@@ -46,14 +60,26 @@ public:
     }
 
 private:
+    struct WaitingStep {
+        const Control* sheet;
+        std::function<void()> run;
+    };
+
     void clearStartMarkers();
+    template <class P, class Step>
+    void startStep(Step step);
+    const Control& sheetOf(const Page& page);
+    void runWaiting(bool onScreenOnly);
 
     std::vector<std::unique_ptr<Page>> pages_;
     std::unique_ptr<StringList> sharedList_;
+    StartOrder order_ = StartOrder::AllAtOnce;
+    std::vector<WaitingStep> waiting_;
 };
 
 // Builds the window and runs FormCreate. A failure inside FormCreate skips its
 // remaining steps and is shown in the error box; the window still opens.
-std::unique_ptr<Form1> createMainWindow(Services& services);
+std::unique_ptr<Form1> createMainWindow(Services& services,
+                                        StartOrder order = StartOrder::AllAtOnce);
 
 }  // namespace vt

@@ -66,8 +66,13 @@ void restoreSession(Form1& window, const Session& session);
 // Restores the notebooks' tabs of SESSION and what the pages those tabs
 // show hold, so the window's first paint shows no start-up value, and gives
 // back the rest, to restore a moment later (before the user can reach it):
-// restoring every page at once would make the start slower.
+// restoring every page at once would make the start slower. The start steps
+// still waiting for the pages those tabs show run before their values.
 Session restoreShownFirst(Form1& window, const Session& session);
+// Takes into VALUES what LATER holds for the controls off screen now: the
+// initial values of pages whose start steps ran after VALUES was taken. The
+// controls on screen keep what VALUES holds.
+void takeOffScreenValues(Session& values, const Session& later, const Form1& window);
 
 std::string sessionText(const Session& session);
 // Never throws: a damaged text gives what could be read from it; a text

@@ -13,19 +13,6 @@ using vt::guitest::GuiFixture;
 
 namespace {
 
-// Whether the sheet is on screen: the shown tab of its notebook, inside
-// shown sheets all the way up.
-bool onScreen(const vt::Control& sheet) {
-    for (const vt::Control* c = &sheet; c; c = c->parent()) {
-        if (c->kind() != vt::ControlKind::TabSheet) continue;
-        const auto* notebook = static_cast<const vt::PageControl*>(c->parent());
-        const auto sheets = notebook->sheets();
-        const int shown = notebook->activeIndex();
-        if (shown < 0 || sheets[static_cast<size_t>(shown)] != c) return false;
-    }
-    return true;
-}
-
 // How many controls under `parent` (all levels, not below a nested sheet)
 // have widgets, and how many there are.
 void countViews(GuiFixture& gui, const vt::Control& parent, int& built, int& all) {
@@ -76,7 +63,7 @@ void SheetBuildingTest::onlySheetsOnScreenHaveWidgetsAtStart() {
         int built = 0;
         int all = 0;
         countViews(gui, *control, built, all);
-        if (onScreen(*control)) {
+        if (vt::onScreen(*control)) {
             ++shownSheets;
             QVERIFY2(built == all, control->name().c_str());
         } else {
@@ -104,7 +91,7 @@ void SheetBuildingTest::askingForAWidgetBuildsItsSheet() {
     QFETCH(bool, askForTheSheet);
     GuiFixture gui;
     const std::string sheetName = sheet.toStdString();
-    QVERIFY(!onScreen(*gui.form().find(sheetName)));
+    QVERIFY(!vt::onScreen(*gui.form().find(sheetName)));
     QVERIFY(!wholeSheetBuilt(gui, sheetName));
     const vt::Edit* field = firstInput(*gui.form().find(sheetName));
     if (askForTheSheet) {

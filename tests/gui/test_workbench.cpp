@@ -36,6 +36,23 @@ struct Start {
     vt::qtview::SessionKeeper* keeper;  // owned by the window
 };
 
+// The program's own start: the pages off screen start after the first paint,
+// the session is restored before the window's view exists.
+struct OnScreenFirstStart {
+    explicit OnScreenFirstStart(const QString& path)
+        : gui([this, path](vt::Services& services) -> std::unique_ptr<vt::Form> {
+              auto form = vt::createMainWindow(services, vt::StartOrder::OnScreenFirst);
+              keeper = new vt::qtview::SessionKeeper(*form, path.toStdString());
+              keeper->restore(false);
+              form->finishStartOfShownPages();
+              return form;
+          }) {
+        keeper->attach(gui.window());
+    }
+    vt::qtview::SessionKeeper* keeper = nullptr;  // owned by the window
+    GuiFixture gui;
+};
+
 }  // namespace
 
 class WorkbenchTest : public QObject {
@@ -45,6 +62,7 @@ private slots:
     void ctrlFOpensAPageFromTheKeyboard();
     void escapeReturnsToTheField();
     void restoringInitialValuesAsksFirst();
+    void pagesStartedAfterThePaintKeepTheirSession();
 };
 
 void WorkbenchTest::typedValuesComeBackAtTheNextStart() {
@@ -82,6 +100,28 @@ void WorkbenchTest::typedValuesComeBackAtTheNextStart() {
         QCOMPARE(shownText(fresh.gui, "Edit9"), initialVoltage);
         QVERIFY(!fresh.gui.widget("TabSheet22")->isVisible());
     }
+}
+
+void WorkbenchTest::pagesStartedAfterThePaintKeepTheirSession() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("session.ini"));
+    QString chosen;
+    {
+        Start first(path);
+        first.gui.showSheet("TabSheet18");
+        vt::Form1& form = mainForm(first.gui);
+        form.get<vt::ComboBox>("cbtr_mos").setItemIndex(3);
+        chosen = QString::fromStdString(form.get<vt::ComboBox>("cbtr_mos").text());
+        first.gui.window().close();
+    }
+    OnScreenFirstStart second(path);
+    vt::Form1& form = mainForm(second.gui);
+    // The catalogue on screen was filled before its choice came back.
+    QCOMPARE(QString::fromStdString(form.get<vt::ComboBox>("cbtr_mos").text()), chosen);
+    second.gui.window().update();
+    QTRY_VERIFY(form.startFinished());
+    QVERIFY(!form.get<vt::ComboBox>("cbtr_bip").items().empty());
+    QCOMPARE(QString::fromStdString(form.get<vt::ComboBox>("cbtr_mos").text()), chosen);
 }
 
 void WorkbenchTest::ctrlFOpensAPageFromTheKeyboard() {
