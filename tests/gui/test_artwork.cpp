@@ -1,7 +1,12 @@
-// The artwork's pixels: a picture painted from the run-time cache (any size,
-// any device pixel ratio, a stretched image widget) has the pixels of the SVG
-// drawn straight onto the device; a painter that scales or records still
-// gets the drawing itself.
+// The artwork's pixels: a picture painted from the build's prerendered PNG
+// or from the run-time cache (another size, another device pixel ratio, a
+// stretched image widget) has the pixels of the SVG drawn straight onto the
+// device; a painter that scales or records still gets the drawing itself;
+// every drawing comes prerendered at its own size, and reading those PNGs
+// loads no image plugin.
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QPicture>
 #include <QSvgRenderer>
@@ -70,11 +75,17 @@ int inked(const QImage& image) {
     return count;
 }
 
+bool imagePluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 }  // namespace
 
 class ArtworkTest : public QObject {
     Q_OBJECT
 private slots:
+    void prerenderedPicturesLoadNoImagePlugin();
     void pixelsMatchTheDrawing_data();
     void pixelsMatchTheDrawing();
     void drawnOncePerSizeAndRatio();
@@ -82,7 +93,19 @@ private slots:
     void scalingAndRecordingPaintersGetTheDrawing();
     void imageWidgetPaintsTheDrawing_data();
     void imageWidgetPaintsTheDrawing();
+    void everyDrawingIsPrerenderedAtItsOwnSize();
 };
+
+// First, before anything else of this program reads an image: a reader left
+// to guess the format loads every image plugin (JPEG, GIF, …).
+void ArtworkTest::prerenderedPicturesLoadNoImagePlugin() {
+    QVERIFY(!imagePluginLoaded());
+    const Artwork* art = Artwork::find(QStringLiteral("bridge.svg"));
+    QVERIFY(art);
+    const QImage image = painted(art->size(), 1, QRectF(QPointF(), art->size()), fromArtwork(*art));
+    QVERIFY(inked(image) > 100);
+    QVERIFY(!imagePluginLoaded());
+}
 
 void ArtworkTest::pixelsMatchTheDrawing_data() {
     QTest::addColumn<QString>("name");
@@ -187,6 +210,18 @@ void ArtworkTest::imageWidgetPaintsTheDrawing() {
     const QImage direct = painted(size, ratio, target, fromSvg(name));
     QVERIFY(inked(direct) > 100);
     QCOMPARE(largestDifference(shown, direct), 0);
+}
+
+void ArtworkTest::everyDrawingIsPrerenderedAtItsOwnSize() {
+    const QStringList names =
+        QDir(artworkPath(QString())).entryList({QStringLiteral("*.svg")}, QDir::Files);
+    QVERIFY(names.size() > 50);
+    for (const QString& name : names) {
+        if (name == QLatin1String("icon.svg")) continue;
+        QImageReader rendered(vt::qtview::renderedArtworkPath(name), "png");
+        QVERIFY2(rendered.canRead(), qPrintable(name));
+        QCOMPARE(rendered.size(), QSvgRenderer(artworkPath(name)).defaultSize());
+    }
 }
 
 QTEST_MAIN(ArtworkTest)
