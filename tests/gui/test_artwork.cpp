@@ -3,12 +3,14 @@
 // stretched image widget) has the pixels of the SVG drawn straight onto the
 // device; a painter that scales or records still gets the drawing itself;
 // every drawing comes prerendered at its own size, and reading those PNGs
-// loads no image plugin.
+// loads no image plugin; the labels' font is one the font database has.
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QPainter>
 #include <QPicture>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
 #include <algorithm>
@@ -94,6 +96,7 @@ private slots:
     void imageWidgetPaintsTheDrawing_data();
     void imageWidgetPaintsTheDrawing();
     void everyDrawingIsPrerenderedAtItsOwnSize();
+    void labelsNameAnInstalledFamily();
 };
 
 // First, before anything else of this program reads an image: a reader left
@@ -222,6 +225,26 @@ void ArtworkTest::everyDrawingIsPrerenderedAtItsOwnSize() {
         QVERIFY2(rendered.canRead(), qPrintable(name));
         QCOMPARE(rendered.size(), QSvgRenderer(artworkPath(name)).defaultSize());
     }
+}
+
+// Qt SVG takes a font-family list ("Liberation Sans, Arial") as one family
+// name, which no font has: the labels would fall back to another font than
+// the window's, and start-up would load it.
+void ArtworkTest::labelsNameAnInstalledFamily() {
+    const QDir assets(artworkPath(QString()));
+    const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+    int labelled = 0;
+    for (const QString& name : assets.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
+        QFile svg(assets.filePath(name));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        for (const QRegularExpressionMatch& match : family.globalMatch(text)) {
+            QVERIFY2(QFontDatabase::hasFamily(match.captured(1)),
+                     qPrintable(name + QStringLiteral(": ") + match.captured(1)));
+            ++labelled;
+        }
+    }
+    QVERIFY(labelled > 50);
 }
 
 QTEST_MAIN(ArtworkTest)
