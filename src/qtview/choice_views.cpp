@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "controls/user_events.h"
+#include "qtview/combo_box_widget.h"
 #include "qtview/qt_convert.h"
 #include "qtview/up_down_widget.h"
 
@@ -72,7 +73,7 @@ void showToggle(QAbstractButton& widget, const std::string& caption, bool checke
 // ---- Combo box
 
 ComboBoxView::ComboBoxView(ViewHost& host, ComboBox& combo, QWidget* parent)
-    : ControlView(host, combo, new QComboBox(parent)),
+    : ControlView(host, combo, new ComboBoxWidget(parent)),
       combo_(combo),
       widget_(static_cast<QComboBox*>(widget())) {
     widget_->setInsertPolicy(QComboBox::NoInsert);

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "qtview/form_window.h"
+#include "qtview/menu_button.h"
 #include "qtview/qt_convert.h"
 #include "window/form1.h"
 #include "window/program.h"
@@ -41,35 +42,45 @@ WorkbenchBar::WorkbenchBar(FormWindow& window, Form1& form)
       window_(window),
       form_(form),
       search_(new QLineEdit(window.client())),
-      matches_(new QListWidget(window.client())),
-      menu_(new QToolButton(window.client())) {
+      menu_(
+          new MenuButton(window.client(), [this](QWidget* parent) { return buildMenu(parent); })) {
     search_->setObjectName(QStringLiteral("workbenchSearch"));
     search_->setPlaceholderText(QStringLiteral("Szukaj… (Ctrl+F)"));
     search_->setToolTip(
         QStringLiteral("Znajdź stronę lub element z katalogu (Ctrl+F); Enter otwiera, Esc wraca"));
-    search_->setClearButtonEnabled(true);
     search_->installEventFilter(this);
     connect(search_, &QLineEdit::textEdited, this, &WorkbenchBar::showMatches);
-
-    matches_->setObjectName(QStringLiteral("workbenchMatches"));
-    matches_->setFocusPolicy(Qt::NoFocus);
-    matches_->setUniformItemSizes(true);
-    matches_->hide();
-    connect(matches_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { openMatch(matches_->row(item)); });
 
     menu_->setObjectName(QStringLiteral("workbenchMenu"));
     menu_->setText(QStringLiteral("&Menu"));
     menu_->setToolTip(QStringLiteral("Menu programu (Alt+M)"));
     menu_->setPopupMode(QToolButton::InstantPopup);
     menu_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    buildMenu();
+
+    makeMenuEntries();
 
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &window);
     find->setContext(Qt::WindowShortcut);
     connect(find, &QShortcut::activated, this, &WorkbenchBar::startSearch);
 
     place();
+}
+
+QListWidget* WorkbenchBar::matchList() {
+    if (matches_) return matches_;
+    matches_ = new QListWidget(window_.client());
+    matches_->setObjectName(QStringLiteral("workbenchMatches"));
+    matches_->setFocusPolicy(Qt::NoFocus);
+    matches_->setUniformItemSizes(true);
+    matches_->hide();
+    connect(matches_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { openMatch(matches_->row(item)); });
+    return matches_;
+}
+
+QToolButton* WorkbenchBar::menuButton() {
+    menu_->builtMenu();
+    return menu_;
 }
 
 void WorkbenchBar::place() {
@@ -84,49 +95,65 @@ void WorkbenchBar::place() {
     menu_->raise();
 }
 
-void WorkbenchBar::buildMenu() {
-    auto* menu = new QMenu(menu_);
-    menu->setToolTipsVisible(true);
-    auto action = [&](const QString& text, const QKeySequence& keys, const QString& tip) {
-        QAction* added = menu->addAction(text);
-        added->setShortcut(keys);
-        added->setShortcutContext(Qt::WindowShortcut);
-        added->setToolTip(keys.isEmpty()
-                              ? tip
-                              : tip + QStringLiteral(" (") +
-                                    keys.toString(QKeySequence::NativeText) + QStringLiteral(")"));
-        // On the window too, so the keys work while the menu is closed.
-        window_.addAction(added);
-        return added;
-    };
-    print_ = action(QStringLiteral("Drukuj / PDF…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                    QStringLiteral("Drukuje stronę albo zapisuje ją jako PDF"));
-    savePdf_ =
-        action(QStringLiteral("Zapisz jako PDF…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
-               QStringLiteral("Zapisuje stronę z tabelą jej wartości w pliku PDF"));
-    copyText_ = action(QStringLiteral("Kopiuj stronę jako tekst"),
-                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                       QStringLiteral("Kopiuje pola strony i ich wartości do schowka"));
-    spread_ = action(QStringLiteral("Rozrzut wyników…"), QKeySequence(Qt::CTRL | Qt::Key_T),
-                     QStringLiteral("Wyniki strony przy tolerancjach jej elementów"));
+void WorkbenchBar::makeMenuEntries() {
+    print_ = addMenuEntry(QStringLiteral("Drukuj / PDF…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                          QStringLiteral("Drukuje stronę albo zapisuje ją jako PDF"));
+    savePdf_ = addMenuEntry(QStringLiteral("Zapisz jako PDF…"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+                            QStringLiteral("Zapisuje stronę z tabelą jej wartości w pliku PDF"));
+    copyText_ = addMenuEntry(QStringLiteral("Kopiuj stronę jako tekst"),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                             QStringLiteral("Kopiuje pola strony i ich wartości do schowka"));
+    spread_ = addMenuEntry(QStringLiteral("Rozrzut wyników…"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                           QStringLiteral("Wyniki strony przy tolerancjach jej elementów"));
     // Whoever serves them enables them (qtview/page_print_actions.h,
     // qtview/spread_menu.h); until then they are shown but cannot be chosen.
     print_->setEnabled(false);
     savePdf_->setEnabled(false);
     copyText_->setEnabled(false);
     spread_->setEnabled(false);
-    menu->addSeparator();
-    connect(action(QStringLiteral("Przywróć wartości początkowe"), {},
-                   QStringLiteral("Wszystkie strony wracają do wartości z uruchomienia")),
+    menuEntries_.push_back(nullptr);  // a separator
+    connect(addMenuEntry(QStringLiteral("Przywróć wartości początkowe"), {},
+                         QStringLiteral("Wszystkie strony wracają do wartości z uruchomienia")),
             &QAction::triggered, this, &WorkbenchBar::askRestoreInitial);
-    connect(action(QStringLiteral("O programie"), {},
-                   QStringLiteral("Otwiera stronę z informacją o programie")),
+    connect(addMenuEntry(QStringLiteral("O programie"), {},
+                         QStringLiteral("Otwiera stronę z informacją o programie")),
             &QAction::triggered, this, [this] { openSheet(kAboutSheet); });
-    menu->addSeparator();
-    connect(action(QStringLiteral("Zakończ"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                   QStringLiteral("Zamyka program; strony zostają zapamiętane")),
+    menuEntries_.push_back(nullptr);  // a separator
+    connect(addMenuEntry(QStringLiteral("Zakończ"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                         QStringLiteral("Zamyka program; strony zostają zapamiętane")),
             &QAction::triggered, &window_, &QWidget::close);
-    menu_->setMenu(menu);
+}
+
+QAction* WorkbenchBar::addMenuEntry(const QString& text, const QKeySequence& keys,
+                                    const QString& tip) {
+    auto* added = new QAction(text, this);
+    added->setShortcut(keys);
+    added->setShortcutContext(Qt::WindowShortcut);
+    added->setToolTip(keys.isEmpty()
+                          ? tip
+                          : tip + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) +
+                                QStringLiteral(")"));
+    // On the window, so the keys work while the menu is closed (or not built).
+    window_.addAction(added);
+    menuEntries_.push_back(added);
+    return added;
+}
+
+QMenu* WorkbenchBar::buildMenu(QWidget* parent) const {
+    auto* menu = new QMenu(parent);
+    menu->setToolTipsVisible(true);
+    for (QAction* entry : menuEntries_) {
+        if (entry)
+            menu->addAction(entry);
+        else
+            menu->addSeparator();
+    }
+    return menu;
+}
+
+void WorkbenchBar::offerClearButton() {
+    if (!search_->isClearButtonEnabled()) search_->setClearButtonEnabled(true);
 }
 
 void WorkbenchBar::startSearch() {
@@ -138,10 +165,12 @@ void WorkbenchBar::startSearch() {
 }
 
 void WorkbenchBar::showMatches(const QString& query) {
+    offerClearButton();
     if (entries_.empty()) entries_ = workbench::finderEntries(form_);
     const std::string text = toStd(query);
     const auto found = workbench::findMatches(entries_, text, kMostMatches);
-    matches_->clear();
+    QListWidget* matches = matchList();
+    matches->clear();
     shown_.clear();
     if (found.empty()) {
         hideMatches();
@@ -149,25 +178,28 @@ void WorkbenchBar::showMatches(const QString& query) {
     }
     for (const workbench::FinderMatch& match : found) {
         const workbench::FinderEntry& entry = entries_[match.entry];
-        auto* item = new QListWidgetItem(matchText(entry), matches_);
+        auto* item = new QListWidgetItem(matchText(entry), matches);
         item->setToolTip(toQString(entry.path));
         shown_.push_back(match.entry);
     }
-    matches_->setCurrentRow(0);
-    const int rowHeight = matches_->sizeHintForRow(0);
+    matches->setCurrentRow(0);
+    const int rowHeight = matches->sizeHintForRow(0);
     const int rows = std::min<int>(kListRows, static_cast<int>(found.size()));
-    const int height = rows * rowHeight + 2 * matches_->frameWidth();
+    const int height = rows * rowHeight + 2 * matches->frameWidth();
     const int right = menu_->geometry().right();
-    matches_->setGeometry(right - kListWidth + 1, search_->geometry().bottom() + 1, kListWidth,
-                          height);
-    matches_->show();
-    matches_->raise();
+    matches->setGeometry(right - kListWidth + 1, search_->geometry().bottom() + 1, kListWidth,
+                         height);
+    matches->show();
+    matches->raise();
 }
 
+bool WorkbenchBar::matchesShown() const { return matches_ && matches_->isVisible(); }
+
 void WorkbenchBar::hideMatches() {
+    shown_.clear();
+    if (!matches_) return;
     matches_->hide();
     matches_->clear();
-    shown_.clear();
 }
 
 void WorkbenchBar::endSearch() {
@@ -210,6 +242,7 @@ void WorkbenchBar::askRestoreInitial() {
 }
 
 bool WorkbenchBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == search_ && event->type() == QEvent::FocusIn) offerClearButton();
     if (watched != search_ || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -219,13 +252,13 @@ bool WorkbenchBar::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (matches_->isVisible()) openMatch(matches_->currentRow());
+            if (matchesShown()) openMatch(matches_->currentRow());
             return true;
         case Qt::Key_Down:
         case Qt::Key_Up:
         case Qt::Key_PageDown:
         case Qt::Key_PageUp: {
-            if (!matches_->isVisible()) return true;
+            if (!matchesShown()) return true;
             const int count = matches_->count();
             const int step = key->key() == Qt::Key_Down       ? 1
                              : key->key() == Qt::Key_Up       ? -1

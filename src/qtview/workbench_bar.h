@@ -6,6 +6,12 @@
 //
 // Matching and opening are the workbench's (workbench/finder.h); this class
 // only shows them and passes the keys on.
+//
+// Only what the first painted window shows is made at start: the field, the
+// button, and the menu's actions, on the window so that their keys work at
+// once. The menu is built when first opened, the list of matches at the
+// first search, and the field's clear button (whose icon takes a while to
+// load) once the field gets the focus or a text.
 #pragma once
 
 #include <QPointer>
@@ -17,7 +23,9 @@
 
 class QAction;
 class QLineEdit;
+class QKeySequence;
 class QListWidget;
+class QMenu;
 class QToolButton;
 
 namespace vt {
@@ -27,14 +35,16 @@ class Form1;
 namespace vt::qtview {
 
 class FormWindow;
+class MenuButton;
 
 class WorkbenchBar : public QObject {
 public:
     WorkbenchBar(FormWindow& window, Form1& form);
 
     QLineEdit* searchField() const { return search_; }
-    QListWidget* matchList() const { return matches_; }
-    QToolButton* menuButton() const { return menu_; }
+    // These two build what they show if it is not built yet.
+    QListWidget* matchList();
+    QToolButton* menuButton();
     QAction* printAction() const { return print_; }
     QAction* savePdfAction() const { return savePdf_; }
     QAction* copyTextAction() const { return copyText_; }
@@ -53,8 +63,12 @@ protected:
 
 private:
     void place();
-    void buildMenu();
+    void makeMenuEntries();
+    QAction* addMenuEntry(const QString& text, const QKeySequence& keys, const QString& tip);
+    QMenu* buildMenu(QWidget* parent) const;
+    void offerClearButton();
     void showMatches(const QString& query);
+    bool matchesShown() const;
     void hideMatches();
     void endSearch();
     void askRestoreInitial();
@@ -63,12 +77,13 @@ private:
     FormWindow& window_;
     Form1& form_;
     QLineEdit* search_;
-    QListWidget* matches_;
-    QToolButton* menu_;
+    QListWidget* matches_ = nullptr;
+    MenuButton* menu_;
     QAction* print_ = nullptr;
     QAction* savePdf_ = nullptr;
     QAction* copyText_ = nullptr;
     QAction* spread_ = nullptr;
+    std::vector<QAction*> menuEntries_;  // in the menu's order; null: a separator
     // Built at the first search: the catalogues are filled by then.
     std::vector<workbench::FinderEntry> entries_;
     std::vector<std::size_t> shown_;  // the entries the list shows, in its order

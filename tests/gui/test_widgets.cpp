@@ -2,6 +2,8 @@
 // the model through its user events, the widgets show what the model then
 // holds (colours and caption placement included), and grids read their cells
 // on demand with their fixed row and column as the table's headers.
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -11,6 +13,7 @@
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "gui_fixture.h"
 #include "qtview/grid_table.h"
@@ -52,6 +55,16 @@ std::unique_ptr<vt::Form> testForm(vt::Services& services) {
     names.onKeyPress = [](std::string& key) {
         if (key.size() == 1) key[0] = static_cast<char>(std::toupper(key[0]));
     };
+
+    // A long name box in a large font that drops down five items at a time.
+    auto& series = form->add<vt::ComboBox>("ComboBox3", *form, {120, 74, 70, 21});
+    series.setItems({"E3", "E6", "E12", "E24", "E48", "E96", "E192", "R5", "R10", "R20", "R40"});
+    series.setItemIndex(0);
+    series.setDropDownCount(5);
+    vt::Font large;
+    large.size = 14;
+    large.bold = true;
+    series.setFont(large);
 
     auto& result = form->add<vt::Edit>("Edit1", *form, {120, 10, 60, 21});
     result.setReadOnly(true);
@@ -128,6 +141,10 @@ private slots:
     }
     void checkBoxClickGoesThroughTheModel();
     void comboChoiceGoesThroughTheModel();
+    void comboDropDownWaitsUntilNeeded();
+    void comboDropDownShowsItsItems_data();
+    void comboDropDownShowsItsItems();
+    void comboSizeFollowsItsFont();
     void nameBoxKeysGoThroughTheModel();
     void typedTextUpdatesDirtyControlsAndFocus();
     void readOnlyFieldKeepsItsColour();
@@ -164,6 +181,67 @@ void WidgetsTest::comboChoiceGoesThroughTheModel() {
     QCOMPARE(seen_.comboChanges, 1);
     QCOMPARE(gui.form().get<vt::ComboBox>("ComboBox1").itemIndex(), 1);
     QCOMPARE(combo->currentText(), QString("dwa"));
+}
+
+void WidgetsTest::comboDropDownWaitsUntilNeeded() {
+    GuiFixture gui(testForm);
+    auto* combo = gui.widget<QComboBox>("ComboBox1");
+    QVERIFY(combo->findChildren<QAbstractItemView*>().isEmpty());
+    combo->showPopup();
+    QCOMPARE(combo->findChildren<QAbstractItemView*>().size(), 1);
+    QTRY_VERIFY(combo->view()->isVisible());
+}
+
+void WidgetsTest::comboDropDownShowsItsItems_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rowsShown");
+    // Fusion drops a list down as a menu of all its items; a name box shows
+    // its drop-down count of them.
+    QTest::newRow("drop-down list") << "ComboBox1" << 3;
+    QTest::newRow("long name box") << "ComboBox3" << 5;
+}
+
+void WidgetsTest::comboDropDownShowsItsItems() {
+    QFETCH(QString, name);
+    QFETCH(int, rowsShown);
+    GuiFixture gui(testForm);
+    auto* combo = gui.widget<QComboBox>(name.toStdString());
+    const auto& model = gui.form().get<vt::ComboBox>(name.toStdString());
+    QVERIFY(combo);
+    // A wheel step down chooses the next item.
+    QWheelEvent down(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &down);
+    QCOMPARE(model.itemIndex(), 1);
+
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->model()->rowCount(), combo->count());
+    QCOMPARE(list->currentIndex().row(), 1);
+    QCOMPARE(list->font(), combo->font());
+    const int rowHeight = list->visualRect(list->model()->index(0, 0)).height();
+    QVERIFY(rowHeight > 0);
+    QCOMPARE(list->viewport()->height() / rowHeight, rowsShown);
+    // The item chosen in it reaches the model.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(model.itemIndex(), 2);
+    QCOMPARE(combo->currentIndex(), 2);
+}
+
+void WidgetsTest::comboSizeFollowsItsFont() {
+    GuiFixture gui(testForm);
+    auto* combo = gui.widget<QComboBox>("ComboBox1");
+    auto& model = gui.form().get<vt::ComboBox>("ComboBox1");
+    const QSize small = combo->sizeHint();
+    vt::Font large = model.font();
+    large.size = 20;
+    model.setFont(large);
+    gui.window().host().refresh();
+    QVERIFY(combo->sizeHint().height() > small.height());
+    QVERIFY(combo->sizeHint().width() > small.width());
 }
 
 void WidgetsTest::nameBoxKeysGoThroughTheModel() {

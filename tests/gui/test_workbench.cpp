@@ -1,12 +1,14 @@
 // The workbench in the real window: what the user typed comes back at the
 // next start (not with --fresh), the search field opens a page from the
 // keyboard, and the menu restores the initial values after asking.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "gui_fixture.h"
@@ -63,6 +65,8 @@ private slots:
     void escapeReturnsToTheField();
     void restoringInitialValuesAsksFirst();
     void pagesStartedAfterThePaintKeepTheirSession();
+    void menuIsBuiltWhenFirstOpened();
+    void searchFieldClearsWithItsButton();
 };
 
 void WorkbenchTest::typedValuesComeBackAtTheNextStart() {
@@ -188,6 +192,62 @@ void WorkbenchTest::restoringInitialValuesAsksFirst() {
                              vt::MsgAnswer::Yes);
     restore->trigger();
     QCOMPARE(shownText(gui, "Edit9"), initial);
+}
+
+void WorkbenchTest::menuIsBuiltWhenFirstOpened() {
+    GuiFixture gui;
+    new vt::qtview::WorkbenchBar(gui.window(), mainForm(gui));
+    QVERIFY(QTest::qWaitForWindowActive(&gui.window()));
+    auto* button = gui.window().findChild<QToolButton*>(QStringLiteral("workbenchMenu"));
+    QVERIFY(button && !button->menu());
+    const QImage unbuilt = button->grab().toImage();
+
+    // Alt+M opens it; the menu stays open until it is closed.
+    QStringList entries;
+    bool tips = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (const QAction* action : menu->actions()) entries << action->text();
+        tips = menu->toolTipsVisible();
+        menu->close();
+    });
+    QTest::keyClick(&gui.window(), Qt::Key_M, Qt::AltModifier);
+    const QStringList expected = {QStringLiteral("Drukuj / PDF…"),
+                                  QStringLiteral("Zapisz jako PDF…"),
+                                  QStringLiteral("Kopiuj stronę jako tekst"),
+                                  QStringLiteral("Rozrzut wyników…"),
+                                  QString(),
+                                  QStringLiteral("Przywróć wartości początkowe"),
+                                  QStringLiteral("O programie"),
+                                  QString(),
+                                  QStringLiteral("Zakończ")};
+    QCOMPARE(entries, expected);
+    QVERIFY(tips);
+    QVERIFY(button->menu());
+
+    // The button looked as it does with its menu (the drop-down mark).
+    gui.window().setFocus();
+    QTRY_VERIFY(!button->hasFocus() && !button->isDown());
+    QCOMPARE(button->grab().toImage(), unbuilt);
+}
+
+void WorkbenchTest::searchFieldClearsWithItsButton() {
+    GuiFixture gui;
+    auto* bar = new vt::qtview::WorkbenchBar(gui.window(), mainForm(gui));
+    QVERIFY(QTest::qWaitForWindowActive(&gui.window()));
+    QLineEdit* search = bar->searchField();
+    QTest::keyClick(&gui.window(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(search->hasFocus());
+    QTest::keyClicks(search, QStringLiteral("lm317"));
+    QVERIFY(bar->matchList()->isVisible());
+    auto* clear = search->findChild<QToolButton*>();
+    QVERIFY(clear);
+    QTRY_VERIFY(clear->isVisible());
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QVERIFY(search->text().isEmpty());
+    QVERIFY(!bar->matchList()->isVisible());
+    QVERIFY(search->hasFocus());
 }
 
 QTEST_MAIN(WorkbenchTest)
