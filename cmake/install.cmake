@@ -23,6 +23,11 @@ foreach(size ${VOLTANA_ICON_SIZES})
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 add_custom_target(voltana-icons ALL DEPENDS ${icon_pngs})
+# The window's own icon sizes, read at start instead of drawing the SVG.
+qt_add_resources(voltana_view window_icon PREFIX "/icons" BASE ${CMAKE_BINARY_DIR}/icons
+                 FILES ${CMAKE_BINARY_DIR}/icons/16x16/voltana.png
+                       ${CMAKE_BINARY_DIR}/icons/32x32/voltana.png
+                       ${CMAKE_BINARY_DIR}/icons/48x48/voltana.png)
 
 install(TARGETS voltana RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${VOLTANA_ICON_SVG} RENAME voltana.svg

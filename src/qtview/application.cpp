@@ -55,7 +55,15 @@ void setupApplication(QApplication& app) {
 
 QIcon windowIcon() {
     static const QIcon icon = [] {
+        // The sizes drawn at build time; the format named, so no image
+        // plugin is asked to guess it.
         QIcon drawn;
+        for (int size : {16, 32, 48}) {
+            QPixmap pixmap;
+            if (pixmap.load(QStringLiteral(":/icons/%1x%1/voltana.png").arg(size), "PNG"))
+                drawn.addPixmap(pixmap);
+        }
+        if (!drawn.isNull()) return drawn;
         QSvgRenderer renderer(artworkPath(QStringLiteral("icon.svg")));
         if (!renderer.isValid()) return drawn;
         for (int size : {16, 32, 48}) {

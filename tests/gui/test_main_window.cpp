@@ -1,6 +1,7 @@
 // The main window as the user first sees it: fixed size and title, the start
 // tabs of every notebook shown, tab rows as the model lays them out, captions
 // that fit their tabs, and tab clicks that switch pages.
+#include <QFile>
 #include <QTest>
 
 #include "gui_fixture.h"
@@ -41,6 +42,11 @@ void MainWindowTest::fixedSizeAndTitle() {
     QCOMPARE(window.maximumSize(), QSize(1024, 738));
     QCOMPARE(window.windowTitle(), QString("Voltana"));
     QVERIFY(!window.windowIcon().isNull());
+    // The icon's sizes come drawn from the build, not from the SVG at start.
+    for (int size : {16, 32, 48}) {
+        QVERIFY(window.windowIcon().availableSizes().contains(QSize(size, size)));
+        QVERIFY(QFile::exists(QStringLiteral(":/icons/%1x%1/voltana.png").arg(size)));
+    }
     window.resize(1200, 900);
     QCOMPARE(window.size(), QSize(1024, 738));
 }

@@ -18,8 +18,8 @@ namespace {
 
 // Everything a page's start step may set, control by control.
 void dump(const Control& control, std::ostringstream& out) {
-    out << control.name() << '|' << control.text() << '|' << control.visible()
-        << control.enabled() << '\n';
+    out << control.name() << '|' << control.text() << '|' << control.visible() << control.enabled()
+        << '\n';
     if (control.kind() == ControlKind::ComboBox) {
         const auto& box = static_cast<const ComboBox&>(control);
         out << "  #" << box.itemIndex();
