@@ -11,6 +11,12 @@
 
 namespace vt::qtview {
 
+namespace {
+
+const auto kReportEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
 double millisecondsSinceProcessStart() {
     QFile stat(QStringLiteral("/proc/self/stat"));
     if (!stat.open(QIODevice::ReadOnly)) return 0;
@@ -46,10 +52,17 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event) {
         painted_ = true;
         QCoreApplication::instance()->removeEventFilter(this);
         // The whole window (children included) is painted in this same pass;
-        // the count stops once it is over.
-        QTimer::singleShot(0, this, [this] { report(); });
+        // the count stops once it is over, ahead of anything queued for
+        // after the paint.
+        QCoreApplication::postEvent(this, new QEvent(kReportEvent), Qt::HighEventPriority);
     }
     return false;
+}
+
+bool StartupProbe::event(QEvent* event) {
+    if (event->type() != kReportEvent) return QObject::event(event);
+    report();
+    return true;
 }
 
 void StartupProbe::report() {
@@ -57,7 +70,7 @@ void StartupProbe::report() {
     std::printf("startup-time: %.1f ms (before main %.1f ms, main to painted window %.1f ms)\n",
                 beforeMainMs_ + inMain, beforeMainMs_, inMain);
     std::fflush(stdout);
-    QCoreApplication::quit();
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
 }
 
 }  // namespace vt::qtview

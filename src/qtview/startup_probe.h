@@ -1,7 +1,9 @@
 // Measures how long a program takes to show its window: from the start of
 // the process (the time before main read from /proc/self/stat, with the
 // kernel's clock-tick resolution) to the end of the window's first paint.
-// Prints one line and quits the application.
+// Prints one line and quits the application once the work queued before the
+// report has run too (the start steps left for after the first paint), so
+// a run's peak memory holds the whole start.
 #pragma once
 
 #include <QElapsedTimer>
@@ -21,6 +23,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void report();
