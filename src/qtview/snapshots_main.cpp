@@ -70,7 +70,7 @@ int checkTabCaptions(const vt::Form& form, const vt::qtview::ViewHost& host) {
 int checkEveryControlShown(const vt::Form& form, const vt::qtview::ViewHost& host) {
     int problems = 0;
     for (const vt::Control* control : form.controls()) {
-        if (host.viewOf(*control)) continue;
+        if (host.viewOf(*control) || host.isPainted(*control)) continue;
         std::fprintf(stderr, "no widget: %s (%s)\n", control->name().c_str(),
                      vt::kindName(control->kind()));
         ++problems;
