@@ -49,7 +49,8 @@ QSize autoSize(const Label& label, const QFont& font, const QString& text, bool 
 }  // namespace
 
 bool paintable(const Control& control) {
-    return control.kind() == ControlKind::Label && !control.onClick && !control.onMouseDown;
+    return control.kind() == ControlKind::Label && !control.onClick && !control.onMouseDown &&
+           !QAccessible::isActive();
 }
 
 PaintedLabels::PaintedLabels(ViewHost& host, QWidget& area)
@@ -57,9 +58,20 @@ PaintedLabels::PaintedLabels(ViewHost& host, QWidget& area)
     area.installEventFilter(this);
     // The pointer entering a label is what promotes it.
     area.setMouseTracking(true);
+    QAccessible::installActivationObserver(this);
 }
 
-PaintedLabels::~PaintedLabels() { host_.forgetPaintedLabels(*this); }
+PaintedLabels::~PaintedLabels() {
+    QAccessible::removeActivationObserver(this);
+    host_.forgetPaintedLabels(*this);
+}
+
+void PaintedLabels::accessibilityActiveChanged(bool active) {
+    if (!active) return;
+    std::vector<Label*> labels;
+    for (const Entry& entry : entries_) labels.push_back(entry.label);
+    for (Label* label : labels) host_.widgetOf(*label);
+}
 
 PaintedLabels::Entry* PaintedLabels::find(const Label& label) {
     for (Entry& entry : entries_)
@@ -232,7 +244,8 @@ bool PaintedLabels::approach(QEvent& event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto& mouse = static_cast<QMouseEvent&>(event);
-            QWidget* target = pressTarget_ ? pressTarget_.data() : promoteAt(mouse.position().toPoint());
+            QWidget* target =
+                pressTarget_ ? pressTarget_.data() : promoteAt(mouse.position().toPoint());
             if (!target) return false;
             // The area holds the pointer until the release: the label gets
             // the rest of the press from here, as if it had been there.

@@ -6,9 +6,11 @@
 // would, below every child widget of that area. The first time the user comes
 // near it (the pointer enters it, a press, a menu or tooltip request over
 // it), or anything asks the host for its widget, the host builds its real
-// LabelView (promotion), which takes over for good.
+// LabelView (promotion), which takes over for good. A screen reader reads
+// widgets: while one is active, every label has its widget.
 #pragma once
 
+#include <QAccessible>
 #include <QFont>
 #include <QObject>
 #include <QPointer>
@@ -26,10 +28,11 @@ namespace vt::qtview {
 class ViewHost;
 
 // Whether the control can be painted by its parent until approached: a label
-// that answers no click (one that does takes the focus, so it needs a widget).
+// that answers no click (one that does takes the focus, so it needs a
+// widget), unless a screen reader is active.
 bool paintable(const Control& control);
 
-class PaintedLabels : public QObject {
+class PaintedLabels : public QObject, public QAccessible::ActivationObserver {
 public:
     // Lives as a child object of AREA, whose events it watches.
     PaintedLabels(ViewHost& host, QWidget& area);
@@ -52,6 +55,9 @@ public:
     // The labels drawn above BELOW (a sibling control before them in the
     // model's order) that RECT overlaps.
     std::vector<Label*> labelsOver(const QRect& rect, const Control& below) const;
+
+    // A screen reader starting up: every label gets its widget.
+    void accessibilityActiveChanged(bool active) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

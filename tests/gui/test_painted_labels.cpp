@@ -1,6 +1,7 @@
 // Labels that answer no click have no widget at first: their parent's widget
 // paints them, exactly as their QLabel would, until the user approaches one
 // (the pointer, a press, a menu, a tooltip) or anything asks for its widget.
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLabel>
@@ -134,12 +135,13 @@ private slots:
     void approachPromotes_data();
     void approachPromotes();
     void hiddenLabelIsNeitherDrawnNorPromoted();
+    void screenReaderGetsEveryLabel();
 };
 
 void PaintedLabelsTest::onlyLabelsWithoutHandlersArePainted() {
     GuiFixture gui(testForm);
-    for (const char* name : {"Caption", "Result", "UnderEdit", "UnderShape", "OnPanel", "InBox",
-                             "Hidden"})
+    for (const char* name :
+         {"Caption", "Result", "UnderEdit", "UnderShape", "OnPanel", "InBox", "Hidden"})
         QVERIFY2(painted(gui, name), name);
     for (const char* name : {"OverShape", "Button"}) {
         QVERIFY2(gui.window().host().viewOf(*gui.form().find(name)), name);
@@ -174,10 +176,14 @@ void PaintedLabelsTest::promotionKeepsEveryPixel() {
 void PaintedLabelsTest::changeRepaintsOnlyTheLabel_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("change");
-    QTest::newRow("an auto-sized text grows") << "Caption" << "text";
-    QTest::newRow("a result in its box") << "Result" << "text";
-    QTest::newRow("a new font colour") << "Caption" << "colour";
-    QTest::newRow("a move") << "Caption" << "move";
+    QTest::newRow("an auto-sized text grows") << "Caption"
+                                              << "text";
+    QTest::newRow("a result in its box") << "Result"
+                                         << "text";
+    QTest::newRow("a new font colour") << "Caption"
+                                       << "colour";
+    QTest::newRow("a move") << "Caption"
+                            << "move";
 }
 
 void PaintedLabelsTest::changeRepaintsOnlyTheLabel() {
@@ -244,8 +250,8 @@ void PaintedLabelsTest::approachPromotes() {
         QApplication::sendEvent(client, &help);
     }
     QTRY_VERIFY(!painted(gui, "Caption"));
-    auto* widget = qobject_cast<QLabel*>(gui.window().host().viewOf(*gui.form().find("Caption"))
-                                             ->widget());
+    auto* widget =
+        qobject_cast<QLabel*>(gui.window().host().viewOf(*gui.form().find("Caption"))->widget());
     QVERIFY(widget);
     QCOMPARE(widget->toolTip(), QStringLiteral("Napięcie na wejściu stabilizatora"));
     // The approach reached the label itself: it is selectable from then on.
@@ -294,6 +300,19 @@ void PaintedLabelsTest::hiddenLabelIsNeitherDrawnNorPromoted() {
     QVERIFY(drawnPixels() > 0);
     QTest::mouseMove(gui.window().windowHandle(), client->mapTo(&gui.window(), at + QPoint(1, 0)));
     QTRY_VERIFY(!painted(gui, "Hidden"));
+}
+
+void PaintedLabelsTest::screenReaderGetsEveryLabel() {
+    GuiFixture gui(testForm);
+    QVERIFY(painted(gui, "Caption"));
+    QVERIFY(painted(gui, "OnPanel"));
+    QAccessible::setActive(true);
+    QAccessible::setActive(false);
+    for (const vt::Control* control : gui.form().controls()) {
+        if (control->kind() != vt::ControlKind::Label) continue;
+        QVERIFY2(!gui.window().host().isPainted(*control), control->name().c_str());
+        QVERIFY2(gui.window().host().viewOf(*control), control->name().c_str());
+    }
 }
 
 QTEST_MAIN(PaintedLabelsTest)
