@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
+#include <tuple>
 
 #include "gui_fixture.h"
 #include "qtview/control_view.h"
@@ -39,21 +40,21 @@ std::unique_ptr<vt::Form> testForm(vt::Services& services) {
     wrapped.setWordWrap(true);
     wrapped.setText("Tekst zawijany w kilku wierszach etykiety");
 
-    auto& bold = form->add<vt::Label>("Bold", *form, {150, 10, 0, 0});
     vt::Font big;
     big.size = 12;
     big.bold = true;
     big.underline = true;
-    bold.setFont(big);
-    bold.setText("Pogrubiona");
-
     // An italic text leans out of its box: the label's edge cuts it.
-    auto& italic = form->add<vt::Label>("Italic", *form, {150, 85, 0, 0});
     vt::Font leaning;
     leaning.size = 14;
     leaning.italic = true;
-    italic.setFont(leaning);
-    italic.setText("jest kursywą");
+    for (const auto& [name, left, top, font, text] :
+         {std::tuple{"Bold", 150, 10, big, "Pogrubiona"},
+          std::tuple{"Italic", 150, 85, leaning, "jest kursywą"}}) {
+        auto& label = form->add<vt::Label>(name, *form, {left, top, 0, 0});
+        label.setFont(font);
+        label.setText(text);
+    }
 
     auto& cut = form->add<vt::Label>("Cut", *form, {150, 40, 40, 14});
     cut.setAutoSize(false);
