@@ -3,9 +3,9 @@
 // notebook and every notebook above it, into DIR/<sheet>_<caption>.png, and
 // lists the files with their captions in DIR/index.txt. Tabs are shown the
 // way a user shows them, through the model's tab selection.
-// Exits non-zero when a control has no widget, a tab caption does not fit its
-// tab or a picture names artwork that does not exist. Works offscreen
-// (QT_QPA_PLATFORM=offscreen).
+// Exits non-zero when a control has no widget (and is no label its parent
+// paints), a tab caption does not fit its tab or a picture names artwork that
+// does not exist. Works offscreen (QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
 #include <QDir>
 #include <QFile>

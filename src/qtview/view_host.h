@@ -78,7 +78,10 @@ private:
     // parent: one that a widget drawn below it in the model's order (a shape,
     // an image, a label with a widget) overlaps needs a widget of its own.
     bool overlapsWidgetBelow(const Label& label, const QRect& rect) const;
+    // Promotes the painted labels above a drawn control's widget that the
+    // widget overlaps (it moved, or was just built).
     void promoteLabelsOver(const ControlView& view);
+    // The sibling widget a control's widget belongs right under.
     QWidget* widgetAbove(const Control& control) const;
 
     Form& form_;
