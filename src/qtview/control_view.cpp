@@ -12,6 +12,11 @@
 
 namespace vt::qtview {
 
+bool sameFontShape(const Font& a, const Font& b) {
+    return a.family == b.family && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline;
+}
+
 ControlView::ControlView(ViewHost& host, Control& control, QWidget* widget)
     : QObject(widget), host_(host), control_(control), widget_(widget) {
     widget_->setObjectName(toQString(control.name()));
@@ -46,9 +51,7 @@ void ControlView::syncGeometry() {
 
 void ControlView::syncFont() {
     const Font& font = control_.font();
-    const bool sameShape = font.family == appliedFont_.family && font.size == appliedFont_.size &&
-                           font.bold == appliedFont_.bold && font.italic == appliedFont_.italic &&
-                           font.underline == appliedFont_.underline;
+    const bool sameShape = sameFontShape(font, appliedFont_);
     appliedFont_ = font;
     // A change of colour alone is the palette's job.
     if (fontSynced_ && sameShape) return;

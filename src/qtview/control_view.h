@@ -21,6 +21,10 @@ namespace vt::qtview {
 
 class ViewHost;
 
+// Whether two model fonts make the same Qt font (the colour aside, which the
+// palette shows).
+bool sameFontShape(const Font& a, const Font& b);
+
 class ControlView : public QObject {
 public:
     ControlView(ViewHost& host, Control& control, QWidget* widget);

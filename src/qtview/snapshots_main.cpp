@@ -3,9 +3,9 @@
 // notebook and every notebook above it, into DIR/<sheet>_<caption>.png, and
 // lists the files with their captions in DIR/index.txt. Tabs are shown the
 // way a user shows them, through the model's tab selection.
-// Exits non-zero when a control has no widget, a tab caption does not fit its
-// tab or a picture names artwork that does not exist. Works offscreen
-// (QT_QPA_PLATFORM=offscreen).
+// Exits non-zero when a control has no widget (and is no label its parent
+// paints), a tab caption does not fit its tab or a picture names artwork that
+// does not exist. Works offscreen (QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -70,7 +70,7 @@ int checkTabCaptions(const vt::Form& form, const vt::qtview::ViewHost& host) {
 int checkEveryControlShown(const vt::Form& form, const vt::qtview::ViewHost& host) {
     int problems = 0;
     for (const vt::Control* control : form.controls()) {
-        if (host.viewOf(*control)) continue;
+        if (host.viewOf(*control) || host.isPainted(*control)) continue;
         std::fprintf(stderr, "no widget: %s (%s)\n", control->name().c_str(),
                      vt::kindName(control->kind()));
         ++problems;

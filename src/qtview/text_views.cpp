@@ -15,24 +15,9 @@
 #include "qtview/copy_menu.h"
 #include "qtview/panel_widget.h"
 #include "qtview/qt_convert.h"
+#include "qtview/text_alignment.h"
 
 namespace vt::qtview {
-
-namespace {
-
-Qt::Alignment toQtAlignment(Alignment alignment) {
-    switch (alignment) {
-        case Alignment::Right:
-            return Qt::AlignRight;
-        case Alignment::Center:
-            return Qt::AlignHCenter;
-        case Alignment::Left:
-            break;
-    }
-    return Qt::AlignLeft;
-}
-
-}  // namespace
 
 // ---- Label
 

@@ -14,11 +14,12 @@ using vt::guitest::GuiFixture;
 namespace {
 
 // How many controls under `parent` (all levels, not below a nested sheet)
-// have widgets, and how many there are.
+// are shown, by widgets or painted by their parents, and how many there are.
 void countViews(GuiFixture& gui, const vt::Control& parent, int& built, int& all) {
     for (const vt::Control* child : parent.children()) {
         ++all;
-        if (gui.window().host().viewOf(*child)) ++built;
+        const auto& host = gui.window().host();
+        if (host.viewOf(*child) || host.isPainted(*child)) ++built;
         if (child->kind() != vt::ControlKind::TabSheet) countViews(gui, *child, built, all);
     }
 }
