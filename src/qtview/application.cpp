@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QSvgRenderer>
 #include <QTranslator>
 
 #include "qtview/artwork.h"
@@ -54,27 +52,12 @@ void setupApplication(QApplication& app) {
 }
 
 QIcon windowIcon() {
+    // The sizes drawn from icon.svg at build time (cmake/install.cmake).
     static const QIcon icon = [] {
-        // The sizes drawn at build time; the format named, so no image
-        // plugin is asked to guess it.
         QIcon drawn;
-        for (int size : {16, 32, 48}) {
-            QPixmap pixmap;
-            if (pixmap.load(QStringLiteral(":/icons/%1x%1/voltana.png").arg(size), "PNG"))
-                drawn.addPixmap(pixmap);
-        }
-        if (!drawn.isNull()) return drawn;
-        QSvgRenderer renderer(artworkPath(QStringLiteral("icon.svg")));
-        if (!renderer.isValid()) return drawn;
-        for (int size : {16, 32, 48}) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            painter.setRenderHint(QPainter::Antialiasing);
-            renderer.render(&painter);
-            painter.end();
-            drawn.addPixmap(pixmap);
-        }
+        for (int size : {16, 32, 48})
+            drawn.addPixmap(
+                QPixmap::fromImage(readPng(QStringLiteral(":/icons/%1x%1/voltana.png").arg(size))));
         return drawn;
     }();
     return icon;

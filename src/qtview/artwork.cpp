@@ -34,14 +34,6 @@ bool copiesWholePixels(const QPainter& painter, const QRectF& target, qreal rati
            whole(target.height());
 }
 
-// A PNG named as such: a reader left to guess the format asks every image
-// plugin (JPEG, GIF, ICO, …) and so loads them all.
-QImage readPng(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
 class SvgArtwork : public Artwork {
 public:
     SvgArtwork(const QString& path, const QPixmap& rendered) : path_(path), rendered_(rendered) {}
@@ -125,6 +117,12 @@ std::unique_ptr<Artwork> load(const QString& name) {
 }
 
 }  // namespace
+
+QImage readPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 QString artworkPath(const QString& name) { return QStringLiteral(":/assets/") + name; }
 

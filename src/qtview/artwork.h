@@ -10,6 +10,7 @@
 // records (printing) gets the drawing itself, as paths and text.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
@@ -37,6 +38,10 @@ protected:
     virtual QSize naturalSize() const = 0;
     virtual void render(QPainter& painter, const QRectF& target) const = 0;
 };
+
+// A PNG read as such: a reader left to guess the format asks every image
+// plugin (JPEG, GIF, ICO, …) and so loads them all.
+QImage readPng(const QString& path);
 
 // Resource path of a picture name.
 QString artworkPath(const QString& name);

@@ -37,8 +37,8 @@ public:
     void FormClose();
 
     // The start steps still waiting (OnScreenFirst): those of the pages on
-    // screen now, or all of them, in FormCreate's order. A failing step is
-    // shown in the error box like one of FormCreate's and ends the run.
+    // screen now, or all of them, in FormCreate's order. Each runs as a user
+    // event: a failing step is shown in the error box and the others still run.
     void finishStartOfShownPages();
     void finishStart();
     bool startFinished() const { return waiting_.empty(); }
